@@ -1,0 +1,235 @@
+#include "app/Form1.h"
+
+#include "app/Twips.h"
+#include "platform/MessageBoxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+constexpr double BannerExtraHeight = 800; // twips below the logo, menu bar included
+
+QFrame* blackPanel(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    frame->setPalette(pal);
+    return frame;
+}
+
+// The banner still says whose window this is when the logo file is missing or damaged.
+QPixmap loadLogo(const QString& path)
+{
+    QPixmap logo(path);
+    if (!logo.isNull())
+        return logo;
+    QPixmap fallback(330, 201);
+    fallback.fill(Qt::black);
+    QPainter p(&fallback);
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 28, QFont::Bold));
+    p.drawText(fallback.rect(), Qt::AlignCenter, QStringLiteral("Tilemate"));
+    return fallback;
+}
+} // namespace
+
+Form1::Form1(const Services& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_exit([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tilemate"));
+    buildMenus();
+    buildPanels();
+    startUp();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus()
+{
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    auto addMenu = [this](const char* name, const char* caption, std::initializer_list<Item> items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        menu->setObjectName(QLatin1String(name));
+        for (const Item& item : items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QLatin1String(item.name));
+        }
+    };
+    addMenu("MenuFile", "File",
+            {{"MenuOpen", "Open a Desktop File"},
+             {"MenuSave", "Save a Desktop File"},
+             {"MenuNew", "Create a new Desktop File"},
+             {"Run", "Run a Desktop File"},
+             {"Administration", "Create / Delete / Modify a Desktop File"},
+             {"MenuDelete", "Delete a Desktop File"},
+             {"Quit", "Quit"}});
+    addMenu("MenuSpeech", "Speech",
+            {{"menu_testSynth", "Test Synthesized Speech"}, {"menu_instSpeech", "Install Synthesized Speech"}});
+    addMenu("MenuCredits", "Credits", {{"MenuShowCredits", "Show Credits"}});
+    addMenu("MenuHelp", "Help", {{"MenuAbout", "About"}, {"showUserGuide", "Show User Guide"}});
+
+    connect(menuItem("Quit"), &QAction::triggered, this, &Form1::quitProgram);
+}
+
+QAction* Form1::menuItem(const char* name) const
+{
+    return menuBar()->findChild<QAction*>(QLatin1String(name));
+}
+
+void Form1::buildPanels()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    m_frameBanner = blackPanel(m_client, "FrameBanner");
+    m_imageLogo = new QLabel(m_frameBanner);
+    m_imageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    m_imageLogo->setAccessibleName(QStringLiteral("Tilemate"));
+    m_imageLogo->setPixmap(loadLogo(m_services.folder.file(QStringLiteral("logo.png"))));
+    m_imageLogo->resize(m_imageLogo->pixmap().size());
+
+    m_frameRun = blackPanel(m_client, "FrameRun");
+    m_scanTimer = new QTimer(m_frameRun);
+    m_scanTimer->setObjectName(QStringLiteral("ScanTimer"));
+    m_stepTimer = new QTimer(m_frameRun);
+    m_stepTimer->setObjectName(QStringLiteral("stepTimer"));
+
+    m_frameAdmin = new QFrame(m_client);
+    m_frameAdmin->setObjectName(QStringLiteral("FrameAdmin"));
+    m_frameAdmin->setGeometry(Twips::rect(105, 0, 5460, 7740));
+    for (int i = 0; i < EditorDocument::PageCount; ++i) {
+        m_frameScan[i] = new QFrame(m_frameAdmin);
+        m_frameScan[i]->setObjectName(QStringLiteral("FrameScan%1").arg(i));
+        m_frameScan[i]->setFrameShape(QFrame::Box);
+    }
+    m_labelCount = new QLabel(m_frameAdmin);
+    m_labelCount->setObjectName(QStringLiteral("labelCount"));
+    m_labelCount->setGeometry(Twips::rect(2715, 165, 720, 195));
+}
+
+void Form1::startUp()
+{
+    QDir::setCurrent(m_services.folder.path());
+    m_state.currentEntry = 0;
+    for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
+        menuItem(item)->setVisible(false);
+    // The entry pages lie on top of one another; the editor shows one at a time.
+    for (QFrame* page : m_frameScan) {
+        page->hide();
+        page->setGeometry(Twips::rect(60, 945, 5355, 6810));
+    }
+    showBannerScreen();
+    m_state.keyCodeTable.fill();
+}
+
+void Form1::layOutBanner()
+{
+    m_frameBanner->resize(m_imageLogo->size());
+    m_imageLogo->move(0, 0);
+    m_imageLogo->raise();
+}
+
+void Form1::readScreenSize()
+{
+    const QSize screen = screenSizeTwips();
+    m_state.screenWidth = screen.width();
+    m_state.screenHeight = screen.height();
+}
+
+QSize Form1::screenSizeTwips() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize px = s ? s->geometry().size() : QSize(1024, 768);
+    return QSize(Twips::fromPx(px.width()), Twips::fromPx(px.height()));
+}
+
+void Form1::setWindowSizeTwips(double width, double height)
+{
+    resize(Twips::toPx(width), Twips::toPx(height));
+}
+
+void Form1::centreWindowOnScreen()
+{
+    const QSize screen = screenSizeTwips();
+    const double left = (screen.width() - width() * Twips::PerPixel) / 2;
+    const double top = (screen.height() - height() * Twips::PerPixel) / 2;
+    move(Twips::toPx(left), Twips::toPx(top));
+}
+
+void Form1::showBannerScreen()
+{
+    layOutBanner();
+    m_frameScan[0]->show();
+    m_labelCount->setText(QStringLiteral("1 of %1").arg(EditorDocument::PageCount));
+    m_frameAdmin->hide();
+    m_frameRun->hide();
+    setWindowSizeTwips(m_frameBanner->width() * Twips::PerPixel,
+                       m_frameBanner->height() * Twips::PerPixel + BannerExtraHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    m_client->setAutoFillBackground(true);
+    m_frameBanner->move(0, 0);
+    m_frameBanner->raise();
+    centreWindowOnScreen();
+    readScreenSize();
+    m_frameBanner->show();
+    m_mode = Mode::Banner;
+}
+
+void Form1::stopScanTimers()
+{
+    m_stepTimer->stop();
+    m_scanTimer->stop();
+}
+
+bool Form1::confirmDiscardChanges()
+{
+    if (m_state.changesNotSaved != 1)
+        return true;
+    const bool yes = m_services.messages->askYesNo(
+        QStringLiteral("Warning - Changes not saved"),
+        QStringLiteral("Warning: You are about to lose the changes that you made.\n"
+                       "Click Yes to proceed anyway or Click No to go back"));
+    if (!yes)
+        return false;
+    m_state.changesNotSaved = 0;
+    return true;
+}
+
+void Form1::returnToBannerScreen()
+{
+    if (!confirmDiscardChanges())
+        return;
+    layOutBanner();
+    showNormal();
+    setWindowSizeTwips(m_frameBanner->width() * Twips::PerPixel,
+                       m_frameBanner->height() * Twips::PerPixel + BannerExtraHeight);
+    m_frameBanner->show();
+    m_frameBanner->raise();
+    m_frameAdmin->hide();
+    m_mode = Mode::Banner;
+}
+
+void Form1::quitProgram()
+{
+    stopScanTimers();
+    if (!confirmDiscardChanges())
+        return;
+    m_exit();
+}

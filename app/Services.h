@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ProgramFolder.h"
+
+class MessageBoxes;
+class Clock;
+class SoundOutput;
+class SpeechSynth;
+class Shell;
+
+// The platform services the main window works through; tests hand in recording fakes.
+struct Services {
+    MessageBoxes* messages = nullptr;
+    ProgramFolder folder{QString()};
+    Clock* clock = nullptr;
+    SoundOutput* sound = nullptr;
+    SpeechSynth* speech = nullptr;
+    Shell* shell = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "document/FileNameRule.h"
+
+QString trimSpaces(const QString& text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+FileNameCheck applyFileNameRule(const QString& trimmedName)
+{
+    FileNameCheck check;
+    check.boxText = trimmedName;
+    if (trimmedName.size() >= 4 && trimmedName.endsWith(QLatin1String(".swd"), Qt::CaseSensitive)) {
+        if (trimmedName.size() == 4) {
+            check.error = QStringLiteral("Filename not valid");
+            return check;
+        }
+    } else if (trimmedName.isEmpty()) {
+        check.error = QStringLiteral("Filename required");
+        return check;
+    } else {
+        check.boxText = trimmedName + QLatin1String(".swd");
+    }
+    check.error = refusedNameMessage(check.boxText);
+    if (check.error.isEmpty())
+        check.fileName = check.boxText;
+    return check;
+}
+
+QString refusedNameMessage(const QString& fileName)
+{
+    // Refused everywhere a desktop file may be carried, so a file saved here also opens on Windows.
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    bool bad = fileName.contains(QLatin1String(".."));
+    for (QChar c : fileName)
+        bad = bad || c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c);
+    if (!bad)
+        return {};
+    return QStringLiteral("The name \"%1\" cannot be used for a desktop file.\n"
+                          "Type a name without \"..\" and without any of these characters: \\ / : * ? \" < > |")
+        .arg(fileName);
+}

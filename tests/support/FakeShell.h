@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CallLog.h"
+#include "platform/Shell.h"
+
+#include <QSet>
+
+// Records each open; paths listed in failing() report failure.
+class FakeShell final : public Shell {
+public:
+    explicit FakeShell(CallLog* log) : m_log(log) {}
+    Result open(const QString& path, const QString& verb) override
+    {
+        m_log->add(QStringLiteral("shell.open%1 %2").arg(verb.isEmpty() ? QString() : QLatin1Char('.') + verb, path));
+        if (m_failing.contains(path))
+            return {false, QStringLiteral("refused")};
+        return {true, {}};
+    }
+    QSet<QString>& failing() { return m_failing; }
+
+private:
+    CallLog* m_log;
+    QSet<QString> m_failing;
+};

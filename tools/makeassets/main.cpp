@@ -1,0 +1,128 @@
+// Draws and synthesizes the files the program expects beside it: the logo, the checkerboard picture
+// and the two scanning cues. Usage: tilemate-makeassets OUTPUT_FOLDER
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtEndian>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+constexpr int SampleRate = 22050;
+
+QImage drawLogo()
+{
+    QImage img(330, 201, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 201);
+    sky.setColorAt(0, QColor(20, 24, 64));
+    sky.setColorAt(1, QColor(4, 6, 20));
+    p.fillRect(img.rect(), sky);
+
+    // A 3 x 3 desktop of tiles with one highlighted, as the run screen shows them.
+    const int size = 30, gap = 8, left = 20, top = 44;
+    const QColor tileColors[] = {QColor(205, 205, 205), QColor(120, 190, 250), QColor(250, 200, 90),
+                                 QColor(140, 220, 140), QColor(89, 89, 171),   QColor(240, 130, 130),
+                                 QColor(200, 160, 240), QColor(250, 230, 120), QColor(205, 205, 205)};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QRectF tile(left + c * (size + gap), top + r * (size + gap), size, size);
+            const bool highlighted = r == 1 && c == 1;
+            p.setPen(highlighted ? QPen(Qt::white, 3) : Qt::NoPen);
+            p.setBrush(tileColors[r * 3 + c]);
+            p.drawRoundedRect(tile, 6, 6);
+            if (highlighted) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::white);
+                QPainterPath play;
+                play.moveTo(tile.center() + QPointF(-5, -8));
+                play.lineTo(tile.center() + QPointF(9, 0));
+                play.lineTo(tile.center() + QPointF(-5, 8));
+                play.closeSubpath();
+                p.drawPath(play);
+            }
+        }
+
+    p.setPen(Qt::white);
+    QFont title(QStringLiteral("DejaVu Sans"));
+    title.setPixelSize(34);
+    title.setBold(true);
+    p.setFont(title);
+    p.drawText(QRect(140, 58, 185, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tilemate"));
+    QFont tagline(QStringLiteral("DejaVu Sans"));
+    tagline.setPixelSize(13);
+    p.setFont(tagline);
+    p.setPen(QColor(190, 200, 255));
+    p.drawText(QRect(142, 108, 185, 40), Qt::AlignLeft | Qt::TextWordWrap,
+               QStringLiteral("one switch,\nevery program"));
+    return img;
+}
+
+QImage drawCheckers()
+{
+    QImage img(240, 240, QImage::Format_RGB32);
+    QPainter p(&img);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            p.fillRect(c * 30, r * 30, 30, 30, (r + c) % 2 ? QColor(150, 150, 150) : QColor(235, 235, 235));
+    return img;
+}
+
+bool writeWave(const QString& path, double seconds, const std::function<double(double)>& signal)
+{
+    const int frames = int(seconds * SampleRate);
+    QByteArray data(frames * 2, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
+        const double v = std::clamp(signal(double(i) / SampleRate), -1.0, 1.0);
+        qToLittleEndian<qint16>(qint16(std::lround(v * 32767)), data.data() + 2 * i);
+    }
+    QByteArray out;
+    auto u32 = [&out](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
+    auto u16 = [&out](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    out += "RIFF"; u32(36 + data.size()); out += "WAVE";
+    out += "fmt "; u32(16); u16(1); u16(1); u32(SampleRate); u32(SampleRate * 2); u16(2); u16(16);
+    out += "data"; u32(data.size()); out += data;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tilemate-makeassets OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    constexpr double pi = std::numbers::pi;
+
+    bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.png")), "PNG");
+    ok = drawCheckers().save(out.filePath(QStringLiteral("checkers.jpg")), "JPG", 90) && ok;
+    // The step cue: a short, crisp tick that marks each move of the highlight.
+    ok = writeWave(out.filePath(QStringLiteral("stop.wav")), 0.07, [pi](double t) {
+             const double envelope = std::min(1.0, t / 0.002) * std::exp(-t / 0.015);
+             return 0.6 * envelope * (0.8 * std::sin(2 * pi * 1400 * t) + 0.2 * std::sin(2 * pi * 2800 * t));
+         }) && ok;
+    // The movement cue: a soft rising swell.
+    ok = writeWave(out.filePath(QStringLiteral("movement.wav")), 0.35, [pi](double t) {
+             const double envelope = 0.5 - 0.5 * std::cos(2 * pi * t / 0.35);
+             const double phase = 2 * pi * (330 * t + 0.5 * (165 / 0.35) * t * t);
+             return 0.35 * envelope * (0.85 * std::sin(phase) + 0.15 * std::sin(2 * phase));
+         }) && ok;
+    if (!ok)
+        std::fprintf(stderr, "tilemate-makeassets: could not write every file into %s\n", argv[1]);
+    return ok ? 0 : 1;
+}
