@@ -1,0 +1,21 @@
+#include "media/Sound.h"
+
+#include "document/FileChecks.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SoundOutput.h"
+
+void Sound::playWaveAndWait(const QString& path, const QString& loopWord)
+{
+    Q_UNUSED(loopWord);
+    m_output.playWaveToEnd(path);
+}
+
+void Sound::playWaveFile(const QString& path, const QString& loopWord)
+{
+    // An empty path names no file here, unlike in the desktop file checks.
+    if (path.isEmpty() || !fileExists(path)) {
+        m_messages.inform(QStringLiteral("Could't find file ") + path);
+        return;
+    }
+    m_output.playWave(path, loopWord == QLatin1String("LOOP"));
+}
