@@ -1,0 +1,112 @@
+#include "run/RunController.h"
+
+#include "document/AppState.h"
+#include "document/FileChecks.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
+#include "run/AuditoryCues.h"
+#include "run/IntervalTimer.h"
+#include "run/RunView.h"
+
+namespace {
+constexpr Rgb NormalBack{205, 205, 205};
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
+} // namespace
+
+RunController::RunController(AppState& state, RunView& view, const RunServices& services,
+                             IntervalTimer& scanTimer, IntervalTimer& stepTimer)
+    : m_state(state), m_view(view), m_services(services), m_sound(services.sound, services.messages),
+      m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_engine(state)
+{
+    m_scanTimer.setTickHandler([this] { apply(m_engine.scanTimerTick(m_services.clock.now())); });
+    m_stepTimer.setTickHandler([this] { apply(m_engine.stepTimerTick(m_services.clock.now())); });
+}
+
+RunController::~RunController()
+{
+    m_scanTimer.setTickHandler({});
+    m_stepTimer.setTickHandler({});
+}
+
+void RunController::start()
+{
+    apply(m_engine.start(m_services.clock.now()));
+}
+
+void RunController::keyPressed(int virtualKey)
+{
+    if (ScanEngine::isReservedKey(virtualKey))
+        return;
+    apply(m_engine.keyInput(qint16(virtualKey), m_services.clock.now()));
+}
+
+void RunController::clicked()
+{
+    apply(m_engine.clickInput(m_services.clock.now()));
+}
+
+void RunController::tileClicked(int tile)
+{
+    apply(m_engine.tileClick(tile, m_services.clock.now()));
+}
+
+void RunController::launchCurrentEntry()
+{
+    const DesktopEntry& entry = m_state.runEntries[m_state.currentEntry];
+    if (!fileExists(entry.shortcutFile)) {
+        m_services.messages.inform(QStringLiteral("Could't find file ") + entry.shortcutFile);
+        return;
+    }
+    if (m_state.scanType == qint16(ScanType::DirectClick))
+        announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder);
+    if (!m_services.shell.open(entry.shortcutFile, QString()).ok)
+        m_services.messages.inform(QStringLiteral("The Tilemate was not able to run ") + entry.programName);
+}
+
+void RunController::apply(const ScanActions& actions)
+{
+    using Kind = ScanAction::Kind;
+    for (const ScanAction& a : actions) {
+        switch (a.kind) {
+        case Kind::UnhighlightTile:
+            m_view.setTileColours(a.value, NormalBack, Black);
+            break;
+        case Kind::HighlightTile: {
+            Rgb back;
+            if (highlightColor(m_state.scanColor, &back))
+                m_view.setTileColours(a.value, back, White);
+            break;
+        }
+        case Kind::Announce:
+            announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder);
+            break;
+        case Kind::Launch:
+            launchCurrentEntry();
+            break;
+        case Kind::ShowContinuePanel:
+            m_view.showContinuePanel();
+            break;
+        case Kind::HideContinuePanel:
+            m_view.hideContinuePanel();
+            break;
+        case Kind::StartScanTimer:
+            if (a.value > 0)
+                m_scanTimer.setIntervalMs(a.value);
+            m_scanTimer.start();
+            break;
+        case Kind::StopScanTimer:
+            m_scanTimer.stop();
+            break;
+        case Kind::StartStepTimer:
+            if (a.value > 0)
+                m_stepTimer.setIntervalMs(a.value);
+            m_stepTimer.start();
+            break;
+        case Kind::StopStepTimer:
+            m_stepTimer.stop();
+            break;
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QSizeF>
+#include <QString>
+#include <array>
+
+struct AppState;
+
+// Where the tiles of a run stand, in twips, from the screen size and the entry count alone.
+struct RunGeometry {
+    int columns = 0;
+    int rows = 0;
+    qint32 tileWidth = 0;
+    qint32 tileHeight = 0;
+    std::array<qint32, 5> rowTop{}; // rows are counted from 1
+    QList<QPoint> tileOrigins;      // left and top of tiles 0 to lastEntryIndex
+};
+
+// Screen sizes are 32-bit here, so wide screens lay out as small ones do.
+RunGeometry runScreenGeometry(qint32 screenWidth, qint32 screenHeight, int lastEntryIndex);
+
+// A picture's shown size in a tile: shrunk, proportions kept, to 500 twips less than the tile each way;
+// never enlarged. Sizes are twips.
+QSizeF fitPictureInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight);
+
+// The information line under the tiles, telling the user how this desktop is worked.
+QString informationLine(const AppState& state);

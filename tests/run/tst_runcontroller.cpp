@@ -1,0 +1,226 @@
+#include "CallLog.h"
+#include "FakeShell.h"
+#include "FakeSoundOutput.h"
+#include "FakeSpeechSynth.h"
+#include "ManualClock.h"
+#include "ManualTimer.h"
+#include "RecordingMessageBoxes.h"
+#include "TempProgramFolder.h"
+#include "document/AppState.h"
+#include "run/RunController.h"
+#include "run/RunView.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+class RecordingView final : public RunView {
+public:
+    explicit RecordingView(CallLog* log) : m_log(log) {}
+    void setTileColours(int tile, Rgb back, Rgb caption) override
+    {
+        m_log->add(QStringLiteral("tile %1 %2,%3,%4 on %5").arg(tile).arg(back.red).arg(back.green).arg(back.blue)
+                       .arg(caption.red ? QStringLiteral("white") : QStringLiteral("black")));
+    }
+    void showContinuePanel() override { m_log->add(QStringLiteral("panel shown")); }
+    void hideContinuePanel() override { m_log->add(QStringLiteral("panel hidden")); }
+
+private:
+    CallLog* m_log;
+};
+
+// A run over fakes in simulated time. Entries are named A, B, C...; their shortcuts exist unless listed.
+struct Run {
+    TempProgramFolder folder;
+    CallLog log;
+    RecordingMessageBoxes messages{&log};
+    FakeSoundOutput sound{&log};
+    FakeSpeechSynth speech{&log};
+    FakeShell shell{&log};
+    ManualClock clock;
+    ManualTimer scanTimer{clock};
+    ManualTimer stepTimer{clock};
+    SimulatedTime time{clock, {&scanTimer, &stepTimer}};
+    RecordingView view{&log};
+    AppState state;
+    std::unique_ptr<RunController> controller;
+
+    Run(int scanType, int entries, QStringList missingShortcuts = {})
+    {
+        state.keyCodeTable.fill();
+        state.scanType = qint16(scanType);
+        state.scanKeyIndex = 37;
+        state.scanRateSeconds = 2;
+        state.stepDelaySeconds = 3;
+        state.speechMode = qint16(SpeechMode::SynthesizeWhenNoWave);
+        state.lastEntryIndex = qint16(entries - 1);
+        for (int i = 0; i < entries; ++i) {
+            const QString name = QString(QChar('A' + i));
+            state.runEntries[i].programName = name;
+            state.runEntries[i].shortcutFile = missingShortcuts.contains(name)
+                                                   ? folder.file(name + QStringLiteral(".desktop"))
+                                                   : folder.write(name + QStringLiteral(".desktop"), "x");
+        }
+        controller = std::make_unique<RunController>(
+            state, view, RunServices{messages, sound, speech, shell, clock, ProgramFolder(folder.path())}, scanTimer,
+            stepTimer);
+    }
+    QString stop() const { return QStringLiteral("sound.wait ") + folder.file(QStringLiteral("stop.wav")); }
+    QString shortcut(const QString& name) const { return folder.file(name + QStringLiteral(".desktop")); }
+    QStringList take()
+    {
+        const QStringList calls = log.calls;
+        log.calls.clear();
+        return calls;
+    }
+};
+} // namespace
+
+class TestRunController : public QObject {
+    Q_OBJECT
+private slots:
+    void oneSwitchDelayTimeline();
+    void timedScanningAndTheContinuePanel();
+    void timedPressJustAfterATickIsDropped();
+    void launchFailures_data();
+    void launchFailures();
+    void directSelectionAnnouncesOnlyWhatItCanOpen();
+};
+
+void TestRunController::oneSwitchDelayTimeline()
+{
+    Run run(3, 4);
+    run.controller->start();
+    QCOMPARE(run.take(), (QStringList{"tile 0 89,89,171 on white", run.stop(), "speech.stop", "speech.speak A"}));
+    QCOMPARE(run.stepTimer.intervalMs(), 3000);
+
+    run.time.advance(1s); // 0 s of the timeline
+    run.controller->keyPressed(32);
+    run.time.advance(2s); // 2 s
+    run.controller->keyPressed(32);
+    QCOMPARE(run.state.currentEntry, qint16(2));
+    run.time.advance(2999ms);
+    QVERIFY(!run.take().contains("shell.open " + run.shortcut("C")));
+    run.time.advance(1ms); // 5 s: the full delay after the last press
+    QCOMPARE(run.take(), (QStringList{"panel shown", "shell.open " + run.shortcut("C")}));
+    QVERIFY(!run.stepTimer.isActive());
+    QCOMPARE(run.state.awaitingContinue, qint16(1));
+
+    // While the panel waits nothing runs; the next press only dismisses it and restarts the delay.
+    run.time.advance(30s);
+    QCOMPARE(run.take(), QStringList());
+    run.controller->clicked();
+    QCOMPARE(run.take(), QStringList{"panel hidden"});
+    QCOMPARE(run.state.currentEntry, qint16(2));
+    run.time.advance(3s);
+    QCOMPARE(run.take(), (QStringList{"panel shown", "shell.open " + run.shortcut("C")}));
+}
+
+void TestRunController::timedScanningAndTheContinuePanel()
+{
+    Run run(2, 3);
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->start();
+    run.time.advance(6s);
+    QCOMPARE(run.take(), (QStringList{"tile 0 89,89,171 on white", "tile 0 205,205,205 on black",
+                                      "tile 1 89,89,171 on white", "tile 1 205,205,205 on black",
+                                      "tile 2 89,89,171 on white", "tile 2 205,205,205 on black",
+                                      "tile 0 89,89,171 on white"}));
+
+    run.time.advance(500ms);
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), (QStringList{"panel shown", "shell.open " + run.shortcut("A")}));
+    QVERIFY(!run.scanTimer.isActive());
+    run.time.advance(10s);
+    QCOMPARE(run.take(), QStringList());
+
+    run.controller->keyPressed(27); // Esc does not dismiss
+    QCOMPARE(run.take(), QStringList());
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), QStringList{"panel hidden"});
+    // A full interval passes before the next step, from the same tile.
+    run.time.advance(1999ms);
+    QCOMPARE(run.take(), QStringList());
+    run.time.advance(1ms);
+    QCOMPARE(run.take(), (QStringList{"tile 0 205,205,205 on black", "tile 1 89,89,171 on white"}));
+}
+
+void TestRunController::timedPressJustAfterATickIsDropped()
+{
+    Run run(2, 3);
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->start();
+    run.time.advance(2s + 200ms);
+    run.take();
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), QStringList());
+    QVERIFY(run.scanTimer.isActive());
+    run.time.advance(2s);
+    QCOMPARE(run.state.currentEntry, qint16(2));
+}
+
+void TestRunController::launchFailures_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<bool>("shortcutMissing");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("panelShown");
+    QTest::newRow("2 switches, missing shortcut") << 1 << true << "Could't find file %1" << false;
+    QTest::newRow("2 switches, shell refuses: the caption keeps its doubled ampersand")
+        << 1 << false << "The Tilemate was not able to run Tom && Jerry" << false;
+    QTest::newRow("timed, missing shortcut: the panel is up with the message") << 2 << true << "Could't find file %1"
+                                                                                << true;
+    QTest::newRow("1 switch, shell refuses") << 3 << false << "The Tilemate was not able to run Tom && Jerry" << true;
+}
+
+void TestRunController::launchFailures()
+{
+    QFETCH(int, scanType);
+    QFETCH(bool, shortcutMissing);
+    QFETCH(QString, message);
+    QFETCH(bool, panelShown);
+    Run run(scanType, 2, shortcutMissing ? QStringList{"A"} : QStringList{});
+    run.state.runEntries[0].programName = QStringLiteral("Tom && Jerry");
+    run.shell.failing().insert(run.shortcut("A"));
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->start();
+    run.time.advance(1s);
+    run.take();
+    if (scanType == 3)
+        run.time.advance(3s);
+    else
+        run.controller->keyPressed(65);
+    QCOMPARE(run.messages.texts(), QStringList{message.arg(run.shortcut("A"))});
+    QCOMPARE(run.state.awaitingContinue, qint16(panelShown ? 1 : 0));
+    QCOMPARE(run.take().contains("panel shown"), panelShown);
+    // The run goes on: the next input dismisses the panel or is handled as usual.
+    run.time.advance(1s);
+    run.controller->keyPressed(13);
+    if (panelShown) {
+        QCOMPARE(run.take(), QStringList{"panel hidden"});
+        QVERIFY(scanType == 2 ? run.scanTimer.isActive() : run.stepTimer.isActive());
+    } else {
+        QCOMPARE(run.state.currentEntry, qint16(1));
+    }
+}
+
+void TestRunController::directSelectionAnnouncesOnlyWhatItCanOpen()
+{
+    Run run(4, 3, {"B"});
+    run.controller->start();
+    QCOMPARE(run.take(), QStringList());
+    run.time.advance(1s);
+    run.controller->tileClicked(1);
+    QCOMPARE(run.take(), QStringList{"message Could't find file " + run.shortcut("B")});
+    run.time.advance(1s);
+    run.controller->tileClicked(2);
+    QCOMPARE(run.take(), (QStringList{run.stop(), "speech.stop", "speech.speak C", "shell.open " + run.shortcut("C")}));
+    run.controller->keyPressed(13);
+    run.controller->clicked();
+    QCOMPARE(run.take(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestRunController)
+#include "tst_runcontroller.moc"
