@@ -2,6 +2,7 @@
 
 #include "app/Twips.h"
 #include "platform/MessageBoxes.h"
+#include "run/RunMode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +52,7 @@ Form1::Form1(const Services& services, QWidget* parent)
     buildMenus();
     buildPanels();
     startUp();
+    m_runMode = std::make_unique<RunMode>(*this);
 }
 
 Form1::~Form1() = default;

@@ -7,12 +7,14 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
+class RunMode;
 
 // The main window. It owns AppState and switches between three full-window panels:
 // the banner (home), the run panel (chooser, then the scanning tiles) and the editor panel.
@@ -56,6 +58,7 @@ public:
     QFrame* frameScan(int i) const { return m_frameScan.at(i); }
     QLabel* labelCount() const { return m_labelCount; }
     QWidget* client() const { return m_client; }
+    RunMode* runMode() const { return m_runMode.get(); }
 
 private:
     void startUp();
@@ -79,4 +82,5 @@ private:
     QLabel* m_labelCount = nullptr;
     QTimer* m_scanTimer = nullptr;
     QTimer* m_stepTimer = nullptr;
+    std::unique_ptr<RunMode> m_runMode;
 };

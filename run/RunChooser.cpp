@@ -1,0 +1,61 @@
+#include "run/RunChooser.h"
+
+#include "app/Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+RunChooser::RunChooser(QWidget* parent)
+    : QFrame(parent), m_title(new QLabel(this)), m_list(new QListWidget(this)), m_open(new QPushButton(this)),
+      m_cancel(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("FrameRunOpen"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(pal);
+    resize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
+
+    m_title->setObjectName(QStringLiteral("Label9"));
+    m_title->setText(QStringLiteral("Select a Desktop File"));
+    m_title->setAlignment(Qt::AlignCenter);
+    QPalette titlePal = m_title->palette();
+    titlePal.setColor(QPalette::WindowText, Qt::white);
+    m_title->setPalette(titlePal);
+    m_title->setGeometry(Twips::rect(405, 450, 2565, 285));
+
+    m_list->setObjectName(QStringLiteral("File2"));
+    m_list->setAccessibleName(QStringLiteral("Desktop files"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setGeometry(Twips::rect(420, 810, 2580, 1845));
+
+    m_open->setObjectName(QStringLiteral("Command4"));
+    m_open->setText(QStringLiteral("Open"));
+    m_open->setGeometry(Twips::rect(1020, 2775, 1425, 450));
+    m_cancel->setObjectName(QStringLiteral("cmdCancelRun"));
+    m_cancel->setText(QStringLiteral("Cancel"));
+    m_cancel->setGeometry(Twips::rect(1020, 3450, 1425, 450));
+
+    connect(m_open, &QPushButton::clicked, this, &RunChooser::openClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &RunChooser::cancelClicked);
+    hide();
+}
+
+bool RunChooser::fill(const QString& folder)
+{
+    m_list->clear();
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.swd")}, QDir::Files,
+                                                     QDir::Name | QDir::IgnoreCase);
+    m_list->addItems(names);
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    return m_list->count() > 0;
+}
+
+QString RunChooser::selectedFileName() const
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}

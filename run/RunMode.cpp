@@ -1,0 +1,284 @@
+#include "run/RunMode.h"
+
+#include "app/Form1.h"
+#include "app/Twips.h"
+#include "document/DesktopFileReaders.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
+#include "platform/SoundOutput.h"
+#include "platform/SpeechSynth.h"
+#include "run/ContinuePanel.h"
+#include "run/KeyMapping.h"
+#include "run/RunChooser.h"
+#include "run/RunController.h"
+#include "run/RunLayout.h"
+#include "run/RunTile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+// A window built without one of its services still runs: silently, and with launches reported as failed.
+struct RunMode::Fallbacks {
+    struct Silence final : SoundOutput {
+        void playWave(const QString&, bool) override {}
+        void playWaveToEnd(const QString&) override {}
+        void stop() override {}
+    } sound;
+    struct Mute final : SpeechSynth {
+        void speak(const QString&) override {}
+        void stopSpeaking() override {}
+    } speech;
+    struct NoShell final : Shell {
+        Result open(const QString&, const QString&) override { return {false, QStringLiteral("no shell")}; }
+    } shell;
+    SteadyClock clock;
+};
+
+namespace {
+QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+} // namespace
+
+RunMode::RunMode(Form1& form)
+    : m_form(form), m_chooser(new RunChooser(form.frameRun())), m_continue(new ContinuePanel(form.frameRun())),
+      m_fileInfo(new QLabel(form.frameRun())), m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer()),
+      m_fallbacks(std::make_unique<Fallbacks>())
+{
+    for (int i = 0; i < TileCount; ++i) {
+        m_tiles[size_t(i)] = new RunTile(i, form.frameRun());
+        m_tiles[size_t(i)]->hide();
+    }
+    m_continue->raise();
+
+    m_fileInfo->setObjectName(QStringLiteral("LabelFileInfo"));
+    m_fileInfo->setTextFormat(Qt::PlainText);
+    m_fileInfo->setAlignment(Qt::AlignCenter);
+    m_fileInfo->setAutoFillBackground(true);
+    QPalette pal = m_fileInfo->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    m_fileInfo->setPalette(pal);
+    m_fileInfo->hide();
+
+    const Services& s = form.services();
+    const RunServices services{*s.messages,
+                               s.sound ? *s.sound : m_fallbacks->sound,
+                               s.speech ? *s.speech : m_fallbacks->speech,
+                               s.shell ? *s.shell : m_fallbacks->shell,
+                               s.clock ? *s.clock : m_fallbacks->clock,
+                               s.folder};
+    m_controller = std::make_unique<RunController>(form.state(), *this, services, m_scanTimer, m_stepTimer);
+
+    connect(form.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);
+    connect(m_chooser, &RunChooser::openClicked, this, &RunMode::startRunFromChooser);
+    connect(m_chooser, &RunChooser::cancelClicked, this, &RunMode::cancelRun);
+    qApp->installEventFilter(this);
+}
+
+RunMode::~RunMode()
+{
+    qApp->removeEventFilter(this);
+}
+
+void RunMode::hideTiles()
+{
+    for (RunTile* t : m_tiles)
+        t->hide();
+}
+
+void RunMode::runDesktopFile()
+{
+    m_form.stopScanTimers();
+    if (!m_form.confirmDiscardChanges())
+        return;
+    AppState& state = m_form.state();
+    state.changesNotSaved = 0;
+    m_live = false;
+    m_form.frameBanner()->hide();
+    hideTiles();
+    for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
+        m_form.menuItem(item)->setVisible(false);
+    m_form.menuItem("Administration")->setVisible(true);
+    state.awaitingContinue = 0;
+    m_continue->hide();
+    m_form.setMode(Form1::Mode::Run);
+    showRunChooser();
+}
+
+void RunMode::showRunChooser()
+{
+    const AppState& state = m_form.state();
+    m_form.showNormal();
+    m_form.setWindowSizeTwips(RunChooser::WidthTwips + 130, RunChooser::HeightTwips + 700);
+    // Centred by the chooser's size, not the window's, as the window always stood.
+    m_form.move(Twips::toPx((state.screenWidth - RunChooser::WidthTwips) / 2.0),
+                Twips::toPx((state.screenHeight - RunChooser::HeightTwips) / 2.0));
+    m_form.frameRun()->setGeometry(0, 0, Twips::toPx(state.screenWidth), Twips::toPx(state.screenHeight));
+    m_form.frameAdmin()->hide();
+    m_form.frameRun()->show();
+    m_fileInfo->hide();
+    const bool found = m_chooser->fill(m_form.services().folder.path());
+    m_form.frameBanner()->hide();
+    m_chooser->move(0, 0);
+    m_chooser->show();
+    m_chooser->raise();
+    if (!found) {
+        m_chooser->hide();
+        m_form.services().messages->inform(QStringLiteral("No files were found to run"));
+        m_form.showBannerScreen();
+        return;
+    }
+    m_chooser->fileList()->setFocus();
+}
+
+void RunMode::cancelRun()
+{
+    m_chooser->hide();
+    m_form.returnToBannerScreen();
+}
+
+void RunMode::startRunFromChooser()
+{
+    AppState& state = m_form.state();
+    const ProgramFolder& folder = m_form.services().folder;
+    const QString chosen = m_chooser->selectedFileName();
+    resetToBlankDesktop(m_form.editorDocument(), state, folder.file(QStringLiteral("checkers.jpg")));
+    state.currentEntry = 0;
+    m_chooser->hide();
+    m_form.showMaximized();
+    if (QWidget* frameFile = m_form.findChild<QWidget*>(QStringLiteral("FrameFile")))
+        frameFile->hide();
+    hideTiles();
+    state.desktopFileName = chosen;
+    if (chosen.isEmpty()) {
+        m_form.services().messages->inform(QStringLiteral("Please choose a Scanning File"));
+        return;
+    }
+    const LoadReport report = loadDesktopForRun(chosen, folder.path(), state);
+    for (const QString& message : report.messages)
+        m_form.services().messages->inform(message);
+    if (!report.loaded) {
+        // Nothing of a damaged file can run; the user picks another file or cancels.
+        showRunChooser();
+        return;
+    }
+    layOutRunScreen();
+}
+
+void RunMode::layOutRunScreen()
+{
+    AppState& state = m_form.state();
+    const int last = state.lastEntryIndex;
+    const RunGeometry g = runScreenGeometry(state.screenWidth, state.screenHeight, last);
+
+    QStringList paths;
+    for (int i = 0; i <= last; ++i)
+        paths << state.runEntries[size_t(i)].graphicFile;
+    const QString checkers = m_form.services().folder.file(QStringLiteral("checkers.jpg"));
+    const TilePictureSet pictures =
+        decodeTilePictures(paths, g.tileWidth, g.tileHeight, checkers, m_form.devicePixelRatioF(), m_decode);
+    for (int i = 0; i <= last; ++i) {
+        const TilePicture& p = pictures.pictures.at(i);
+        if (p.problem.isEmpty())
+            continue;
+        m_form.services().messages->inform(
+            QStringLiteral("The Graphic File ") + paths.at(i) + QStringLiteral(" could not be read for entry ") +
+            state.runEntries[size_t(i)].programName + QStringLiteral(" (") + p.problem + QStringLiteral(")\n") +
+            QStringLiteral(" The graphic will be substituted with a checkerboard"));
+        state.entryProblem = 1;
+    }
+    if (pictures.checkersUnusable)
+        m_form.services().messages->inform(QStringLiteral("The checkerboard picture ") + checkers +
+                                           QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
+
+    for (RunTile* t : m_tiles) {
+        t->hide();
+        t->setCaptionPointSize(state.captionTextSize);
+    }
+    for (int i = 0; i <= last; ++i) {
+        RunTile* t = m_tiles[size_t(i)];
+        const TilePicture& p = pictures.pictures.at(i);
+        t->setCaption(state.runEntries[size_t(i)].programName);
+        t->setGeometry(Twips::rect(g.tileOrigins.at(i).x(), g.tileOrigins.at(i).y(), g.tileWidth, g.tileHeight));
+        t->setPicture(p.image);
+        const QSizeF shown = p.shownTwips;
+        t->picture()->setGeometry(Twips::rect((g.tileWidth - shown.width()) / 2, (g.tileHeight - shown.height()) / 2,
+                                              shown.width(), shown.height()));
+        t->setColours(QColor(205, 205, 205), Qt::black);
+        t->show();
+    }
+
+    const int lineHeight = 450;
+    m_fileInfo->setGeometry(Twips::rect(0, m_form.frameRun()->height() * Twips::PerPixel - 3 * lineHeight,
+                                        state.screenWidth, lineHeight));
+    m_fileInfo->setText(informationLine(state));
+    m_fileInfo->show();
+    m_form.frameRun()->show();
+    m_live = true;
+    m_controller->start();
+}
+
+bool RunMode::isLive() const
+{
+    return m_live && m_form.frameRun()->isVisible() && !m_chooser->isVisible();
+}
+
+void RunMode::setTileColours(int tile, Rgb back, Rgb caption)
+{
+    if (tile >= 0 && tile < TileCount)
+        m_tiles[size_t(tile)]->setColours(toColor(back), toColor(caption));
+}
+
+void RunMode::showContinuePanel()
+{
+    const AppState& state = m_form.state();
+    m_continue->raise();
+    m_continue->move(Twips::toPx((state.screenWidth - ContinuePanel::WidthTwips) / 2.0),
+                     Twips::toPx((state.screenHeight - ContinuePanel::HeightTwips) / 2.0));
+    m_continue->show();
+}
+
+void RunMode::hideContinuePanel()
+{
+    m_continue->hide();
+}
+
+bool RunMode::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &m_form || !isLive())
+        return false;
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<QMenuBar*>(w))
+            return false;
+
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = KeyMapping::virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+        // Esc, Alt and Ctrl pass on, so Alt still opens the menu bar.
+        if (ScanEngine::isReservedKey(code))
+            return false;
+        m_controller->keyPressed(code);
+        return true;
+    }
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* tile = qobject_cast<RunTile*>(w)) {
+            m_controller->tileClicked(tile->index());
+            return true;
+        }
+        if (w == m_fileInfo)
+            return true;
+    }
+    m_controller->clicked();
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "run/QtIntervalTimer.h"
+#include "run/RunView.h"
+#include "run/TilePictures.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+class ContinuePanel;
+class Form1;
+class QLabel;
+class RunChooser;
+class RunController;
+class RunTile;
+
+// Run mode inside the main window: "Run a Desktop File" shows the chooser, "Open" reads the chosen file,
+// lays the tiles out and starts the run. From then on every key, click, touch and timer tick of the run
+// screen is stamped with the clock and handed to the RunController, whose answers come back here as tile
+// colours and the continue panel.
+class RunMode : public QObject, public RunView {
+    Q_OBJECT
+public:
+    static constexpr int TileCount = 20;
+
+    explicit RunMode(Form1& form);
+    ~RunMode() override;
+
+    void runDesktopFile();
+    void showRunChooser();
+    void startRunFromChooser();
+    void cancelRun();
+    void layOutRunScreen();
+
+    // True while the tiles of a run are up: keys and clicks of the window then go to the scan engine.
+    bool isLive() const;
+
+    RunChooser* chooser() const { return m_chooser; }
+    RunTile* tile(int i) const { return m_tiles.at(size_t(i)); }
+    ContinuePanel* continuePanel() const { return m_continue; }
+    QLabel* labelFileInfo() const { return m_fileInfo; }
+    RunController& controller() const { return *m_controller; }
+
+    // For the benchmark: how the next run decodes its pictures.
+    void setPictureDecode(PictureDecode mode) { m_decode = mode; }
+
+    void setTileColours(int tile, Rgb back, Rgb caption) override;
+    void showContinuePanel() override;
+    void hideContinuePanel() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hideTiles();
+    void showTilePictures(const TilePictureSet& set);
+
+    Form1& m_form;
+    RunChooser* m_chooser;
+    std::array<RunTile*, TileCount> m_tiles{};
+    ContinuePanel* m_continue;
+    QLabel* m_fileInfo;
+    QtIntervalTimer m_scanTimer;
+    QtIntervalTimer m_stepTimer;
+    struct Fallbacks;
+    std::unique_ptr<Fallbacks> m_fallbacks;
+    std::unique_ptr<RunController> m_controller;
+    PictureDecode m_decode = PictureDecode::Scaled;
+    bool m_live = false;
+};

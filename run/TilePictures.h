@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+// The pictures of a run's tiles, each decoded straight to the size it is shown at, so a desktop of large
+// photographs opens fast and small. A picture that cannot be decoded, or an entry without one, gets the
+// checkerboard; when the checkerboard file itself is unusable, one drawn here stands in.
+struct TilePicture {
+    QImage image;        // at the shown size times the device pixel ratio (or full size, see FullSize)
+    QSizeF shownTwips;   // the size the picture takes in its tile
+    bool substituted = false;
+    QString problem;     // why the entry's own picture could not be shown; empty when it was
+};
+
+struct TilePictureSet {
+    QList<TilePicture> pictures;
+    bool checkersUnusable = false; // the checkerboard was needed and drawn because its file could not be read
+};
+
+enum class PictureDecode {
+    Scaled,   // decode straight to the shown size
+    FullSize, // keep the picture at its own size and let the tile stretch it (for comparison only)
+};
+
+TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
+                                  const QString& checkersPath, qreal devicePixelRatio,
+                                  PictureDecode mode = PictureDecode::Scaled, int threads = 2);
+
+// The checkerboard drawn in code, as the checkerboard file shows it.
+QImage drawnCheckerboard();

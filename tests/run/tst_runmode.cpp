@@ -1,0 +1,335 @@
+#include "CallLog.h"
+#include "FakeShell.h"
+#include "FakeSoundOutput.h"
+#include "FakeSpeechSynth.h"
+#include "ManualClock.h"
+#include "RecordingMessageBoxes.h"
+#include "TempProgramFolder.h"
+#include "app/Form1.h"
+#include "app/Twips.h"
+#include "document/DesktopFileFormat.h"
+#include "run/ContinuePanel.h"
+#include "run/RunChooser.h"
+#include "run/RunLayout.h"
+#include "run/RunMode.h"
+#include "run/RunTile.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QColor Normal(205, 205, 205);
+const QColor Blue(89, 89, 171);
+
+// A main window over fakes with a throwaway program folder.
+struct Window {
+    TempProgramFolder folder;
+    CallLog log;
+    RecordingMessageBoxes messages{&log};
+    FakeSoundOutput sound{&log};
+    FakeSpeechSynth speech{&log};
+    FakeShell shell{&log};
+    ManualClock clock;
+    std::unique_ptr<Form1> form;
+
+    Window()
+    {
+        Services s;
+        s.messages = &messages;
+        s.folder = ProgramFolder(folder.path());
+        s.clock = &clock;
+        s.sound = &sound;
+        s.speech = &speech;
+        s.shell = &shell;
+        form = std::make_unique<Form1>(s);
+        form->show();
+    }
+    RunMode& run() const { return *form->runMode(); }
+    RunTile* tile(int i) const { return run().tile(i); }
+
+    // Writes a desktop file of `names`, each with a shortcut and a picture of its own in the folder.
+    QString writeDesktop(const QString& fileName, const QStringList& names, int scanType,
+                         QSize pictureSize = QSize(40, 30))
+    {
+        DesktopFile file;
+        file.settings.scanType = qint16(scanType);
+        file.settings.speechMode = qint16(SpeechMode::NoSpeech);
+        for (const QString& name : names) {
+            QImage picture(pictureSize, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            const QString picturePath = folder.file(name + QStringLiteral(".png"));
+            picture.save(picturePath);
+            file.entries << DesktopEntry{name, {}, folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n"),
+                                         picturePath, {}};
+        }
+        return folder.write(fileName, DesktopFileFormat::write(file));
+    }
+    void open(const QString& fileName)
+    {
+        form->menuItem("Run")->trigger();
+        const QList<QListWidgetItem*> items = run().chooser()->fileList()->findItems(fileName, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        run().chooser()->fileList()->setCurrentItem(items.first());
+        run().chooser()->openButton()->click();
+    }
+    void key(Qt::Key k)
+    {
+        clock.advance(300ms);
+        QTest::keyClick(form.get(), k);
+    }
+    void click(QWidget* w)
+    {
+        clock.advance(300ms);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    QStringList take()
+    {
+        const QStringList calls = log.calls;
+        log.calls.clear();
+        return calls;
+    }
+};
+} // namespace
+
+class TestRunMode : public QObject {
+    Q_OBJECT
+private slots:
+    void chooserListsDesktopFilesAndStandsOffCentre();
+    void chooserWithoutFilesReturnsToTheBanner();
+    void openWithoutSelection();
+    void damagedFileReturnsToTheChooser();
+    void openLaysOutTheRunScreen();
+    void keysAndClicksDriveTimedScanning();
+    void directSelectionByTileClick();
+    void picturesAreDecodedToTheirShownSize();
+    void undecodablePictureShowsTheCheckerboard_data();
+    void undecodablePictureShowsTheCheckerboard();
+    void runningAgainStopsTheRunAndCancelReturnsHome();
+};
+
+void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("b.swd"), {"X", "Y"}, 1);
+    w.writeDesktop(QStringLiteral("A.swd"), {"X", "Y"}, 1);
+    w.folder.write(QStringLiteral("notes.txt"), "x");
+    w.form->state().changesNotSaved = 1;
+    w.form->menuItem("Run")->trigger();
+
+    QCOMPARE(w.messages.boxes().size(), 1); // the unsaved-changes guard
+    QCOMPARE(w.form->state().changesNotSaved, qint16(0));
+    QListWidget* list = w.run().chooser()->fileList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("A.swd"));
+    QCOMPARE(w.run().chooser()->selectedFileName(), QStringLiteral("A.swd"));
+    QVERIFY(w.run().chooser()->isVisible());
+    QVERIFY(!w.form->frameBanner()->isVisible());
+    QCOMPARE(w.run().chooser()->geometry(), Twips::rect(0, 0, 3330, 4185));
+    QCOMPARE(w.form->size(), QSize(Twips::toPx(3460), Twips::toPx(4885)));
+    const AppState& s = w.form->state();
+    QCOMPARE(w.form->pos(), QPoint(Twips::toPx((s.screenWidth - 3330) / 2.0), Twips::toPx((s.screenHeight - 4185) / 2.0)));
+    QCOMPARE(w.form->frameRun()->size(), QSize(Twips::toPx(s.screenWidth), Twips::toPx(s.screenHeight)));
+    QVERIFY(w.form->menuItem("Administration")->isVisible());
+    QVERIFY(!w.form->menuItem("MenuSave")->isVisible());
+}
+
+void TestRunMode::chooserWithoutFilesReturnsToTheBanner()
+{
+    Window w;
+    w.form->menuItem("Run")->trigger();
+    QCOMPARE(w.messages.texts(), QStringList{"No files were found to run"});
+    QVERIFY(!w.run().chooser()->isVisible());
+    QVERIFY(w.form->frameBanner()->isVisible());
+    QVERIFY(!w.form->frameRun()->isVisible());
+}
+
+void TestRunMode::openWithoutSelection()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("a.swd"), {"X", "Y"}, 2);
+    w.form->menuItem("Run")->trigger();
+    w.run().chooser()->fileList()->clearSelection();
+    w.run().chooser()->openButton()->click();
+    QCOMPARE(w.messages.texts(), QStringList{"Please choose a Scanning File"});
+    QVERIFY(!w.form->scanTimer()->isActive());
+    QVERIFY(!w.form->stepTimer()->isActive());
+    QVERIFY(!w.tile(0)->isVisible());
+    QVERIFY(!w.run().isLive());
+}
+
+void TestRunMode::damagedFileReturnsToTheChooser()
+{
+    Window w;
+    w.folder.write(QStringLiteral("bad.swd"), " 2 \r\n 37 \r\n");
+    w.open(QStringLiteral("bad.swd"));
+    QCOMPARE(w.messages.texts().size(), 1);
+    QVERIFY(w.messages.texts().first().contains(QStringLiteral("bad.swd")));
+    QVERIFY(w.run().chooser()->isVisible());
+    QVERIFY(!w.form->scanTimer()->isActive());
+    QVERIFY(!w.run().isLive());
+}
+
+void TestRunMode::openLaysOutTheRunScreen()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C", "D", "E", "F", "Tom & Jerry"}, 2);
+    w.open(QStringLiteral("desk.swd"));
+
+    const AppState& s = w.form->state();
+    QVERIFY(w.run().isLive());
+    QCOMPARE(w.messages.texts(), QStringList());
+    const RunGeometry g = runScreenGeometry(s.screenWidth, s.screenHeight, 6);
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY(w.tile(i)->isVisible());
+        QCOMPARE(w.tile(i)->geometry(),
+                 Twips::rect(g.tileOrigins.at(i).x(), g.tileOrigins.at(i).y(), g.tileWidth, g.tileHeight));
+    }
+    QVERIFY(!w.tile(7)->isVisible());
+    QCOMPARE(w.tile(6)->caption(), QStringLiteral("Tom && Jerry"));
+    QCOMPARE(w.tile(6)->accessibleName(), QStringLiteral("Tom & Jerry"));
+    QCOMPARE(w.tile(0)->backColour(), Blue);
+    QCOMPARE(w.tile(0)->captionColour(), QColor(Qt::white));
+    QCOMPARE(w.tile(1)->backColour(), Normal);
+    QCOMPARE(w.run().labelFileInfo()->text(), informationLine(s));
+    QCOMPARE(w.run().labelFileInfo()->geometry(),
+             Twips::rect(0, w.form->frameRun()->height() * 15.0 - 1350, s.screenWidth, 450));
+    QVERIFY(w.form->scanTimer()->isActive());
+    QCOMPARE(w.form->scanTimer()->interval(), 2000);
+    QVERIFY(!w.form->stepTimer()->isActive());
+    QVERIFY(!w.run().continuePanel()->isVisible());
+}
+
+void TestRunMode::keysAndClicksDriveTimedScanning()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C"}, 2);
+    w.open(QStringLiteral("desk.swd"));
+    w.take();
+
+    w.key(Qt::Key_Escape);
+    w.key(Qt::Key_Control);
+    QVERIFY(!w.run().continuePanel()->isVisible());
+    w.key(Qt::Key_Space);
+    QVERIFY(w.run().continuePanel()->isVisible());
+    QVERIFY(!w.form->scanTimer()->isActive());
+    QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("A.desktop")});
+    const AppState& s = w.form->state();
+    QCOMPARE(w.run().continuePanel()->geometry(),
+             Twips::rect((s.screenWidth - 3000) / 2.0, (s.screenHeight - 2940) / 2.0, 3000, 2940));
+    QCOMPARE(w.run().continuePanel()->label()->text(),
+             QStringLiteral("Press the switch, click the mouse or press any key to continue"));
+
+    // A click on a tile only dismisses the panel; the timer runs again.
+    w.click(w.tile(2)->picture());
+    QVERIFY(!w.run().continuePanel()->isVisible());
+    QVERIFY(w.form->scanTimer()->isActive());
+    QCOMPARE(w.take(), QStringList());
+    QCOMPARE(s.currentEntry, qint16(0));
+
+    // A click on the information line does nothing; one on the run panel selects.
+    w.click(w.run().labelFileInfo());
+    QVERIFY(!w.run().continuePanel()->isVisible());
+    w.click(w.form->frameRun());
+    QVERIFY(w.run().continuePanel()->isVisible());
+    QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("A.desktop")});
+}
+
+void TestRunMode::directSelectionByTileClick()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C"}, 4);
+    w.open(QStringLiteral("desk.swd"));
+    QCOMPARE(w.tile(0)->backColour(), Normal);
+    w.take();
+    w.key(Qt::Key_Return);
+    w.click(w.form->frameRun());
+    QCOMPARE(w.take(), QStringList());
+    w.click(w.tile(1)->picture());
+    QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("B.desktop")});
+    w.click(w.tile(2));
+    QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("C.desktop")});
+    QVERIFY(!w.run().continuePanel()->isVisible());
+}
+
+void TestRunMode::picturesAreDecodedToTheirShownSize()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"Big", "Small"}, 1);
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    big.save(w.folder.file("Big.png"));
+    w.open(QStringLiteral("desk.swd"));
+
+    const AppState& s = w.form->state();
+    const RunGeometry g = runScreenGeometry(s.screenWidth, s.screenHeight, 1);
+    const QSizeF shown = fitPictureInTile(QSizeF(3000 * 15, 2000 * 15), g.tileWidth, g.tileHeight);
+    QLabel* picture = w.tile(0)->picture();
+    QCOMPARE(picture->size(), QSize(Twips::toPx(shown.width()), Twips::toPx(shown.height())));
+    QCOMPARE(picture->pixmap().size(), picture->size());
+    QCOMPARE(picture->pos(), QPoint(Twips::toPx((g.tileWidth - shown.width()) / 2),
+                                    Twips::toPx((g.tileHeight - shown.height()) / 2)));
+    // A picture that fits keeps its own size.
+    QCOMPARE(w.tile(1)->picture()->pixmap().size(), QSize(40, 30));
+    QCOMPARE(w.tile(1)->picture()->size(), QSize(40, 30));
+}
+
+void TestRunMode::undecodablePictureShowsTheCheckerboard_data()
+{
+    QTest::addColumn<bool>("checkersPresent");
+    QTest::newRow("the checkerboard file stands in") << true;
+    QTest::newRow("without its file the checkerboard is drawn") << false;
+}
+
+void TestRunMode::undecodablePictureShowsTheCheckerboard()
+{
+    QFETCH(bool, checkersPresent);
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B"}, 1);
+    w.folder.write(QStringLiteral("B.png"), "this is not a picture");
+    if (!checkersPresent)
+        QFile::remove(w.folder.file("checkers.jpg"));
+    w.open(QStringLiteral("desk.swd"));
+
+    QVERIFY(w.run().isLive());
+    const QStringList texts = w.messages.texts();
+    QCOMPARE(texts.size(), checkersPresent ? 1 : 2);
+    QVERIFY(texts.first().startsWith("The Graphic File " + w.folder.file("B.png") + " could not be read for entry B"));
+    QVERIFY(texts.first().endsWith("\n The graphic will be substituted with a checkerboard"));
+    if (!checkersPresent)
+        QVERIFY(texts.last().startsWith("The checkerboard picture "));
+    const QImage shown = w.tile(1)->picture()->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    // Light and dark squares, as the checkerboard has.
+    QVERIFY(qGray(shown.pixel(1, 1)) > 200);
+    QVERIFY(qGray(shown.pixel(1, shown.height() / 8 + 2)) < 170);
+    QCOMPARE(w.form->state().entryProblem, qint16(1));
+}
+
+void TestRunMode::runningAgainStopsTheRunAndCancelReturnsHome()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C"}, 3);
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(w.form->stepTimer()->isActive());
+    w.form->menuItem("Run")->trigger();
+    QVERIFY(!w.form->stepTimer()->isActive());
+    QVERIFY(!w.tile(0)->isVisible());
+    QVERIFY(w.run().chooser()->isVisible());
+    QVERIFY(!w.run().isLive());
+    QVERIFY(!w.form->isMaximized());
+
+    w.run().chooser()->cancelButton()->click();
+    QVERIFY(w.form->frameBanner()->isVisible());
+    QVERIFY(!w.run().chooser()->isVisible());
+    QCOMPARE(w.form->mode(), Form1::Mode::Banner);
+}
+
+QTEST_MAIN(TestRunMode)
+#include "tst_runmode.moc"
