@@ -132,7 +132,7 @@ void TestForm1::bannerWindowTakesItsSizeFromTheLogo()
     QCOMPARE(form.pos(), QPoint(qRound((screen.width() - 330) / 2.0), qRound((screen.height() - 254) / 2.0)));
     QCOMPARE(form.state().screenWidth, qint32(screen.width() * 15));
     QCOMPARE(form.state().screenHeight, qint32(screen.height() * 15));
-    QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(form.client()->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 void TestForm1::guard_data()
