@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "platform/Clock.h"
+#include "platform/GioShell.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 
@@ -12,10 +13,12 @@ int main(int argc, char* argv[])
 
     QtMessageBoxes messages;
     SteadyClock clock;
+    GioShell shell;
     Services services;
     services.messages = &messages;
     services.folder = ProgramFolder::ofApplication();
     services.clock = &clock;
+    services.shell = &shell;
 
     Form1 window(services);
     messages.setParent(&window);

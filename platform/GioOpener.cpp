@@ -1,0 +1,116 @@
+#include "platform/GioOpener.h"
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+template <typename T> struct GObjectDeleter {
+    void operator()(T* p) const { g_object_unref(p); }
+};
+template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter<T>>;
+
+struct GFreeDeleter {
+    void operator()(void* p) const { g_free(p); }
+};
+using GCharPtr = std::unique_ptr<char, GFreeDeleter>;
+
+struct GErrorDeleter {
+    void operator()(GError* e) const { g_error_free(e); }
+};
+using GErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
+
+struct GKeyFileDeleter {
+    void operator()(GKeyFile* k) const { g_key_file_free(k); }
+};
+using GKeyFilePtr = std::unique_ptr<GKeyFile, GKeyFileDeleter>;
+
+GioOpener::Outcome failure(std::string text)
+{
+    return {false, std::move(text)};
+}
+
+GioOpener::Outcome failure(GError* error, const char* fallback)
+{
+    GErrorPtr owned(error);
+    return failure(owned && owned->message ? owned->message : fallback);
+}
+
+bool endsWithDesktop(const std::string& path)
+{
+    static constexpr char suffix[] = ".desktop";
+    constexpr size_t n = sizeof(suffix) - 1;
+    return path.size() >= n && g_ascii_strcasecmp(path.c_str() + path.size() - n, suffix) == 0;
+}
+
+GioOpener::Outcome openUri(const char* uri)
+{
+    GError* error = nullptr;
+    if (!g_app_info_launch_default_for_uri(uri, nullptr, &error))
+        return failure(error, "No application is set to open this file");
+    return {true, {}};
+}
+
+// GIO refuses a launcher without a reason; the key file says why, so the user can be told.
+std::string whyLauncherIsRefused(GKeyFile* keys)
+{
+    const char* group = G_KEY_FILE_DESKTOP_GROUP;
+    GCharPtr type(g_key_file_get_string(keys, group, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
+    if (!type)
+        return "The launcher names no Type";
+    if (std::strcmp(type.get(), G_KEY_FILE_DESKTOP_TYPE_APPLICATION) != 0)
+        return std::string("The launcher is of type ") + type.get() + ", not an application";
+    GCharPtr tryExec(g_key_file_get_string(keys, group, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr));
+    if (tryExec) {
+        GCharPtr found(g_find_program_in_path(tryExec.get()));
+        if (!found)
+            return std::string("The program ") + tryExec.get() + " is not installed";
+    }
+    GCharPtr exec(g_key_file_get_string(keys, group, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr));
+    if (!exec || !*exec.get())
+        return "The launcher has no Exec line";
+    return "The launcher cannot be started";
+}
+
+GioOpener::Outcome openLauncher(const std::string& path)
+{
+    GKeyFilePtr keys(g_key_file_new());
+    GError* error = nullptr;
+    if (!g_key_file_load_from_file(keys.get(), path.c_str(), G_KEY_FILE_NONE, &error))
+        return failure(error, "The launcher cannot be read");
+    if (!g_key_file_has_group(keys.get(), G_KEY_FILE_DESKTOP_GROUP))
+        return failure("The launcher has no [Desktop Entry] section");
+
+    // A link launcher opens its address with the default application.
+    GCharPtr type(g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
+    if (type && std::strcmp(type.get(), G_KEY_FILE_DESKTOP_TYPE_LINK) == 0) {
+        GCharPtr url(g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_URL, nullptr));
+        if (!url || !*url.get())
+            return failure("The link launcher has no URL");
+        return openUri(url.get());
+    }
+
+    GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_keyfile(keys.get()));
+    if (!app)
+        return failure(whyLauncherIsRefused(keys.get()));
+    if (!g_app_info_launch(G_APP_INFO(app.get()), nullptr, nullptr, &error))
+        return failure(error, "The program cannot be started");
+    return {true, {}};
+}
+} // namespace
+
+GioOpener::Outcome GioOpener::openPath(const std::string& path)
+{
+    if (path.empty())
+        return failure("No file was named");
+    if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS))
+        return failure("The file does not exist");
+    if (endsWithDesktop(path) && g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
+        return openLauncher(path);
+
+    GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
+    GCharPtr uri(g_file_get_uri(file.get()));
+    return openUri(uri.get());
+}
