@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The real program in a real X server: "Run a Desktop File", "Open", then each of the four scan types driven
+# with keys, clicks and waiting; each time exactly the expected launcher must write its marker.
+# Usage: run-desktop.sh PROGRAM_FOLDER SCREENSHOT_PNG
+set -euo pipefail
+program=$1
+screenshot=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e.XXXXXX")
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "${DISPLAY:-}" ]] && import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
+  cat "$work/tilemate.log" >&2 2>/dev/null || true
+  exit 1
+}
+
+# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# --- the program folder, launchers that leave markers, pictures, and one desktop per scan type ---
+cp -r "$program" "$work/prog"
+mkdir -p "$work/markers" "$work/launchers" "$work/pictures" "$work/runtime"
+chmod 700 "$work/runtime"
+names=(Paint Music Story)
+colours=('\xd0\x40\x40' '\x40\x90\xd0' '\x40\xb0\x50')
+for i in 0 1 2; do
+  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
+  chmod +x "$work/launchers/mark-$i.sh"
+  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "${names[i]}" "$work/launchers/mark-$i.sh" \
+    > "$work/launchers/${names[i]}.desktop"
+  # A 160 x 120 picture: the entry's colour with a white band, written as a binary PPM.
+  {
+    printf 'P6\n160 120\n255\n'
+    row=$(for ((x = 0; x < 160; x++)); do printf '%s' "${colours[i]}"; done)
+    band=$(for ((x = 0; x < 160; x++)); do printf '\xff\xff\xff'; done)
+    for ((y = 0; y < 120; y++)); do
+      if ((y >= 50 && y < 70)); then printf "$band"; else printf "$row"; fi
+    done
+  } > "$work/pictures/${names[i]}.ppm"
+done
+
+# Settings: scan type, scan key row, rate, delay, caption size, colour, speech mode; then five lines an entry.
+write_desktop() {
+  local file=$1; shift
+  {
+    for s in "$@"; do printf ' %s \r\n' "$s"; done
+    for i in 0 1 2; do
+      printf '%s\r\n\r\n%s\r\n%s\r\n\r\n' "${names[i]}" "$work/launchers/${names[i]}.desktop" \
+        "$work/pictures/${names[i]}.ppm"
+    done
+  } > "$work/prog/$file"
+}
+write_desktop 1-two-switches.swd 1 36 2 2 14 0 2   # Space scans
+write_desktop 2-timed.swd 2 37 2 2 14 1 2
+write_desktop 3-one-switch.swd 3 37 2 2 14 3 2
+write_desktop 4-direct.swd 4 37 2 2 14 2 1
+
+# --- X server, window manager, program ---
+exec 5> >(read -r n; echo "$n" > "$work/display")
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
+[[ -n "$win" ]] || fail "no Tilemate window"
+
+# The colour of one pixel of the window, as RRGGBB.
+pixel() { import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'; }
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+# Twips to pixels, to nearest.
+px() { echo $(( ($1 * 2 + 15) / 30 )); }
+
+client_top=0
+choose() { # $1: position of the desktop file in the chooser's list (0 = first)
+  # File -> "Run a Desktop File": the first item shown in run and banner mode.
+  xdotool mousemove --window "$win" 15 10 click 1
+  sleep 0.4
+  xdotool key --window "$win" Down Return 2>/dev/null || xdotool key Down Return
+  # The chooser is navy; find where the client area starts below the menu bar.
+  local found=""
+  for ((t = 0; t < 50; t++)); do
+    found=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' | cut -d, -f2 | cut -d: -f1)
+    [[ -n "$found" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$found" ]] || fail "the run chooser did not appear"
+  client_top=$found
+  for ((d = 0; d < $1; d++)); do xdotool key --window "$win" Down; done
+  # "Open" stands at 1020, 2775 twips, 1425 x 450.
+  xdotool mousemove --window "$win" $(( $(px 1020) + 40 )) $(( client_top + $(px 2775) + 15 )) click 1
+}
+
+# On a 1024 x 768 screen three tiles are 4620 x 4760 twips at 250, 5370 and 10490, top 3380.
+tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
+tile_y() { echo $(( client_top + $(px 3380) + $(px 4760) / 2 )); }
+tile_centre() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + $(px 4620) / 2 )) $(tile_y); }
+wait_highlight() { wait_for 15 pixel_is "$(tile_x "$1")" "$(tile_y)" "$2" || fail "tile $1 did not turn $2"; }
+
+expect_only_marker() { # $1: entry index, $2: what was done
+  wait_for 10 test -e "$work/markers/marker-$1" || fail "$2: entry $1 did not start"
+  sleep 1
+  local found
+  found=$(ls "$work/markers")
+  [[ "$found" == "marker-$1" ]] || fail "$2: expected only marker-$1, found: $found"
+  rm -f "$work/markers"/*
+  echo "ok: $2"
+}
+
+# Step scanning with 2 switches: Space scans twice, then a click on the background starts the third entry.
+choose 0
+wait_highlight 0 5959AB
+sleep 0.5
+xdotool key --window "$win" space
+sleep 0.4
+xdotool key --window "$win" space
+wait_highlight 2 5959AB
+import -window root "$screenshot"
+sleep 0.5 # inputs closer than 0.25 s to the last one are dropped
+xdotool mousemove --window "$win" 500 $(( client_top + 60 )) click 1
+expect_only_marker 2 "two switches: Space, Space, click"
+
+# Timed scanning at 2 s: wait until the second tile is highlighted, then any key starts it.
+choose 1
+wait_highlight 1 FF0000
+sleep 0.7
+xdotool key --window "$win" x
+expect_only_marker 1 "timed: key on the second tile"
+# The continue panel waits; a key dismisses it without starting anything.
+panel_x=$(( $(px 6180) + 8 )) panel_y=$(( client_top + $(px 5760) ))
+pixel_is "$panel_x" "$panel_y" C000C0 || fail "timed: the continue panel is not shown"
+xdotool key --window "$win" x
+wait_for 5 eval '! pixel_is "$panel_x" "$panel_y" C000C0' || fail "timed: the continue panel stayed"
+sleep 2.5
+[[ -z "$(ls "$work/markers")" ]] || fail "timed: dismissing the continue panel started an entry"
+
+# Step scanning with 1 switch: one press moves to the second tile; waiting 2 s starts it.
+choose 2
+wait_highlight 0 00C800
+sleep 0.5
+xdotool key --window "$win" Return
+wait_highlight 1 00C800
+expect_only_marker 1 "one switch: press, then wait"
+
+# Direct selection: a click on the third tile starts it; keys do nothing.
+choose 3
+sleep 1
+xdotool key --window "$win" Return
+read -r cx cy < <(tile_centre 2)
+xdotool mousemove --window "$win" "$cx" "$cy" click 1
+expect_only_marker 2 "direct: click on the third tile"
+echo "all scan types passed"
