@@ -40,6 +40,8 @@ Decoded decode(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal d
         reader.setScaledSize(target);
     if (!reader.read(&d.image))
         d.error = reader.errorString();
+    else if (mode == PictureDecode::FullSize && target != own)
+        d.image = d.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return d;
 }
 

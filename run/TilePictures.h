@@ -10,7 +10,7 @@
 // photographs opens fast and small. A picture that cannot be decoded, or an entry without one, gets the
 // checkerboard; when the checkerboard file itself is unusable, one drawn here stands in.
 struct TilePicture {
-    QImage image;        // at the shown size times the device pixel ratio (or full size, see FullSize)
+    QImage image;        // at the shown size times the device pixel ratio
     QSizeF shownTwips;   // the size the picture takes in its tile
     bool substituted = false;
     QString problem;     // why the entry's own picture could not be shown; empty when it was
@@ -23,7 +23,7 @@ struct TilePictureSet {
 
 enum class PictureDecode {
     Scaled,   // decode straight to the shown size
-    FullSize, // keep the picture at its own size and let the tile stretch it (for comparison only)
+    FullSize, // decode at the picture's own size, then shrink it (for comparison in the benchmark only)
 };
 
 TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
