@@ -10,6 +10,11 @@
 class AudioTrack;
 
 // The program's one voice on the sound device: a track started on it cuts off the one still playing.
+//
+// How sound flows: Sound -> SdlSoundOutput opens a WaveTrack (libsndfile decodes while it plays);
+// EspeakSpeech hands text to the EspeakWorker thread, which fills a SpeechTrack as it synthesises.
+// Either track is started here; SDL's audio thread then pulls frames from the current track, through a
+// SampleConverter to the device's rate, until the track ends or another one takes its place.
 // Without a usable device it falls back to SDL's dummy driver (silent, but timed like real sound); if even
 // that fails, every track ends the moment it starts. Nothing here reports an error.
 class AudioVoice {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sndfile.h>
 
@@ -188,10 +189,15 @@ void TestSoundBackend::playToEndTakesAsLongAsTheSound()
     SdlSoundOutput sound(voice);
     Recorder recorder(voice);
 
+    // Input that arrives meanwhile waits in the queue until the sound is over.
+    bool inputHandled = false;
+    QTimer::singleShot(0, this, [&] { inputHandled = true; });
     QElapsedTimer clock;
     clock.start();
     sound.playWaveToEnd(path);
     const qint64 waited = clock.elapsed();
+    QVERIFY(!inputHandled);
+    QTRY_VERIFY(inputHandled);
     // SDL's dummy driver sleeps whole milliseconds per buffer, so it runs a few percent fast.
     QVERIFY2(waited >= 360 && waited < 1500, qPrintable(QString::number(waited)));
     QVERIFY(!voice.isPlaying());
