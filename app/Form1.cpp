@@ -182,16 +182,22 @@ void Form1::showBannerScreen()
     m_frameRun->hide();
     setWindowSizeTwips(m_frameBanner->width() * Twips::PerPixel,
                        m_frameBanner->height() * Twips::PerPixel + BannerExtraHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    m_client->setAutoFillBackground(true);
+    setBackColor(Qt::black);
     m_frameBanner->move(0, 0);
     m_frameBanner->raise();
     centreWindowOnScreen();
     readScreenSize();
     m_frameBanner->show();
     m_mode = Mode::Banner;
+}
+
+void Form1::setBackColor(const QColor& color)
+{
+    // The client area only: the menu bar keeps the desktop's colours so it stays readable.
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, color);
+    m_client->setPalette(pal);
+    m_client->setAutoFillBackground(true);
 }
 
 void Form1::stopScanTimers()

@@ -43,6 +43,8 @@ public:
 
     // Window size and place in twips; the menu bar lies inside the window's height.
     void setWindowSizeTwips(double width, double height);
+    // The window's back colour, seen wherever no panel covers the client area.
+    void setBackColor(const QColor& color);
     void centreWindowOnScreen();
     QSize screenSizeTwips() const;
 

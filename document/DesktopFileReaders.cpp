@@ -39,12 +39,18 @@ bool readFile(const QString& fileName, const QString& folder, Parsed* parsed, Lo
         report->messages << QStringLiteral("The desktop file %1 is damaged: it ends before its seven settings.")
                                 .arg(fileName);
         return false;
-    case Parsed::Problem::SettingNotNumber:
-        report->messages << QStringLiteral("The desktop file %1 is damaged: line %2 should hold a number but holds \"%3\".")
-                                .arg(fileName)
-                                .arg(parsed->badLine)
-                                .arg(parsed->badText.left(40));
+    case Parsed::Problem::SettingNotNumber: {
+        // Show what the line holds only when it is readable text.
+        const QString text = parsed->badText.left(40);
+        const bool readable = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        QString message = QStringLiteral("The desktop file %1 is damaged: line %2 should hold a number")
+                              .arg(fileName)
+                              .arg(parsed->badLine);
+        if (readable)
+            message += QStringLiteral(" but holds \"%1\"").arg(text);
+        report->messages << message + QLatin1Char('.');
         return false;
+    }
     }
     return false;
 }

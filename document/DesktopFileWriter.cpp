@@ -8,8 +8,31 @@
 
 #include <QSaveFile>
 
+namespace {
+// Writes to a temporary file and renames it over the old one only when every byte is on disk.
+bool writeAtomically(const QString& path, const QByteArray& bytes, qint64 failAfterBytes, QString* error)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    if (failAfterBytes >= 0 && failAfterBytes < bytes.size()) {
+        out.write(bytes.left(failAfterBytes));
+        out.cancelWriting();
+        *error = QStringLiteral("No space left on device");
+        return false;
+    }
+    if (out.write(bytes) != bytes.size() || !out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
-                           const QString& programFolder)
+                           const QString& programFolder, qint64 failAfterBytes)
 {
     SaveResult result;
     result.boxText = typedName;
@@ -36,12 +59,12 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
         if (page.isFilled())
             file.entries.append(page);
 
-    QSaveFile out(programFile(programFolder, name.fileName));
-    const QByteArray bytes = DesktopFileFormat::write(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    QString error;
+    if (!writeAtomically(programFile(programFolder, name.fileName), DesktopFileFormat::write(file), failAfterBytes,
+                         &error)) {
         result.outcome = SaveResult::Outcome::WriteFailed;
         result.message = QStringLiteral("The desktop file %1 could not be saved:\n%2\nNothing was changed on disk.")
-                             .arg(name.fileName, out.errorString());
+                             .arg(name.fileName, error);
         return result;
     }
 
