@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/Twips.h"
+#include "media/SpeechMenu.h"
 #include "platform/MessageBoxes.h"
 #include "run/RunMode.h"
 
@@ -85,6 +86,7 @@ void Form1::buildMenus()
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About"}, {"showUserGuide", "Show User Guide"}});
 
     connect(menuItem("Quit"), &QAction::triggered, this, &Form1::quitProgram);
+    new SpeechMenu(this, menuItem("menu_testSynth"), menuItem("menu_instSpeech"), m_services);
 }
 
 QAction* Form1::menuItem(const char* name) const

@@ -1,0 +1,77 @@
+#include "media/SpeechWindowStyle.h"
+
+#include "app/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+QFont SpeechWindowStyle::dialogFont()
+{
+    // Without the font itself, fontconfig would pick a much wider face and the long texts would not fit;
+    // Arial's metric twin is close to it.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont SpeechWindowStyle::headingFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+void SpeechWindowStyle::fillBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* SpeechWindowStyle::label(QWidget* parent, const char* name, const QString& text, double left, double top,
+                                 double width, double height, Qt::Alignment alignment)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setWordWrap(true);
+    l->setAlignment(alignment | Qt::AlignTop);
+    l->setGeometry(Twips::rect(left, top, width, height));
+    return l;
+}
+
+QPushButton* SpeechWindowStyle::button(QWidget* parent, const char* name, const QString& text, double left,
+                                       double top, double width, double height)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(Twips::rect(left, top, width, height));
+    return b;
+}
+
+void SpeechWindowStyle::fitLabels(QWidget* window)
+{
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        const int needed = l->heightForWidth(l->width());
+        if (needed > l->height())
+            l->resize(l->width(), needed);
+    }
+}
+
+void SpeechWindowStyle::centreOnScreen(QWidget* window)
+{
+    const QWidget* owner = window->parentWidget();
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const double left = (Twips::fromPx(px.width()) - window->width() * Twips::PerPixel) / 2;
+    const double top = (Twips::fromPx(px.height()) - window->height() * Twips::PerPixel) / 2;
+    window->move(origin + QPoint(Twips::toPx(left), Twips::toPx(top)));
+}

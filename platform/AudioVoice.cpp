@@ -1,0 +1,156 @@
+#include "platform/AudioVoice.h"
+
+#include "platform/AudioTrack.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+// 512 frames keep the start and the cut-off of a sound within about 12 ms.
+constexpr Uint16 BufferFrames = 512;
+} // namespace
+
+AudioVoice::AudioVoice()
+{
+    // Without this SDL takes over SIGINT and SIGTERM, and the program no longer ends when asked to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        m_device = openDevice();
+        if (!m_device)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // With no sound server SDL may choose a driver that starts and then cannot open a device.
+    if (!m_device) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            m_device = openDevice();
+            if (!m_device)
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (m_device) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        m_driver = driver ? driver : "";
+        SDL_PauseAudioDevice(m_device, 0);
+    }
+}
+
+AudioVoice::~AudioVoice()
+{
+    if (!m_device)
+        return;
+    SDL_CloseAudioDevice(m_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+unsigned AudioVoice::openDevice()
+{
+    SDL_AudioSpec want{};
+    want.freq = m_format.rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = Uint8(m_format.channels);
+    want.samples = BufferFrames;
+    want.callback = &AudioVoice::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (id == 0)
+        return 0;
+    m_format.rate = have.freq;
+    return id;
+}
+
+void AudioVoice::callback(void* self, unsigned char* stream, int len)
+{
+    auto* voice = static_cast<AudioVoice*>(self);
+    voice->fill(reinterpret_cast<float*>(stream), len / int(sizeof(float) * size_t(voice->m_format.channels)));
+}
+
+void AudioVoice::fill(float* out, int frames)
+{
+    const int channels = m_format.channels;
+    std::lock_guard lock(m_mutex);
+    int got = 0;
+    if (m_current) {
+        got = std::clamp(m_current->read(out, frames), 0, frames);
+        if (got > 0 && !m_firstDelivered) {
+            m_firstDelivered = true;
+            m_firstSample = std::chrono::steady_clock::now();
+        }
+        if (m_current->ended()) {
+            m_retired = std::move(m_current);
+            m_changed.notify_all();
+        }
+    }
+    std::fill(out + size_t(got) * size_t(channels), out + size_t(frames) * size_t(channels), 0.0f);
+    if (m_tap)
+        m_tap(out, frames);
+}
+
+void AudioVoice::start(std::shared_ptr<AudioTrack> track)
+{
+    if (!m_device || !track)
+        return;
+    std::shared_ptr<AudioTrack> old, retired;
+    {
+        std::lock_guard lock(m_mutex);
+        old = std::exchange(m_current, std::move(track));
+        retired = std::move(m_retired);
+        m_firstDelivered = false;
+        m_changed.notify_all();
+    }
+    if (old)
+        old->cutOff();
+}
+
+void AudioVoice::stop()
+{
+    std::shared_ptr<AudioTrack> old, retired;
+    {
+        std::lock_guard lock(m_mutex);
+        old = std::move(m_current);
+        retired = std::move(m_retired);
+        m_changed.notify_all();
+    }
+    if (old)
+        old->cutOff();
+}
+
+void AudioVoice::stopIf(const AudioTrack* track)
+{
+    std::shared_ptr<AudioTrack> old;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_current || m_current.get() != track)
+            return;
+        old = std::move(m_current);
+        m_changed.notify_all();
+    }
+    old->cutOff();
+}
+
+bool AudioVoice::isPlaying() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_current != nullptr;
+}
+
+bool AudioVoice::waitUntilDone(const AudioTrack* track, std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_current.get() != track; });
+}
+
+AudioVoice::TimePoint AudioVoice::firstSampleOfLatest() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_firstDelivered ? m_firstSample : TimePoint{};
+}
+
+void AudioVoice::setTap(Tap tap)
+{
+    std::lock_guard lock(m_mutex);
+    m_tap = std::move(tap);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class AudioTrack;
+
+// The program's one voice on the sound device: a track started on it cuts off the one still playing.
+//
+// How sound flows: Sound -> SdlSoundOutput opens a WaveTrack (libsndfile decodes while it plays);
+// EspeakSpeech hands text to the EspeakWorker thread, which fills a SpeechTrack as it synthesises.
+// Either track is started here; SDL's audio thread then pulls frames from the current track, through a
+// SampleConverter to the device's rate, until the track ends or another one takes its place.
+// Without a usable device it falls back to SDL's dummy driver (silent, but timed like real sound); if even
+// that fails, every track ends the moment it starts. Nothing here reports an error.
+class AudioVoice {
+public:
+    struct Format {
+        int rate = 44100;
+        int channels = 2;
+    };
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // Gets every buffer handed to the device, on the audio thread.
+    using Tap = std::function<void(const float* samples, int frames)>;
+
+    AudioVoice();
+    ~AudioVoice();
+    AudioVoice(const AudioVoice&) = delete;
+    AudioVoice& operator=(const AudioVoice&) = delete;
+
+    bool hasDevice() const { return m_device != 0; }
+    std::string driverName() const { return m_driver; }
+    Format format() const { return m_format; }
+
+    void start(std::shared_ptr<AudioTrack> track);
+    void stop();
+    // Stops the track only if it still holds the voice.
+    void stopIf(const AudioTrack* track);
+    bool isPlaying() const;
+    // Returns when the track has played to its end or lost the voice; false when the timeout came first.
+    bool waitUntilDone(const AudioTrack* track, std::chrono::milliseconds timeout);
+
+    // When the latest started track first handed samples to the device (for measuring start-up latency).
+    TimePoint firstSampleOfLatest() const;
+    void setTap(Tap tap);
+
+private:
+    static void callback(void* self, unsigned char* stream, int len);
+    void fill(float* out, int frames);
+    unsigned openDevice();
+
+    unsigned m_device = 0;
+    std::string m_driver;
+    Format m_format;
+
+    mutable std::mutex m_mutex; // held by the audio thread while it reads the current track
+    std::condition_variable m_changed;
+    std::shared_ptr<AudioTrack> m_current;
+    std::shared_ptr<AudioTrack> m_retired; // ended on the audio thread, released on the caller's
+    bool m_firstDelivered = false;
+    TimePoint m_firstSample{};
+    Tap m_tap;
+};

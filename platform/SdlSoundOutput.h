@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/SoundOutput.h"
+
+class AudioVoice;
+
+// Wave files on the program's one voice (libsndfile decodes, SDL plays).
+class SdlSoundOutput final : public SoundOutput {
+public:
+    explicit SdlSoundOutput(AudioVoice& voice) : m_voice(voice) {}
+    void playWave(const QString& path, bool loop) override;
+    void playWaveToEnd(const QString& path) override;
+    void stop() override;
+
+private:
+    AudioVoice& m_voice;
+};

@@ -1,0 +1,52 @@
+#include "ToneWave.h"
+
+#include <QFile>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <numbers>
+
+bool ToneWave::write(const QString& path, int format, int rate, int channels, double seconds, double frequency)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const auto frames = sf_count_t(std::lround(seconds * rate));
+    std::vector<float> data(size_t(frames) * size_t(channels));
+    for (sf_count_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            data[size_t(i) * size_t(channels) + size_t(c)] =
+                float(0.5 * std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
+    const bool ok = sf_writef_float(file, data.data(), frames) == frames;
+    return sf_close(file) == 0 && ok;
+}
+
+double ToneWave::rms(const std::vector<float>& samples)
+{
+    if (samples.empty())
+        return 0;
+    double sum = 0;
+    for (float s : samples)
+        sum += double(s) * s;
+    return std::sqrt(sum / double(samples.size()));
+}
+
+int ToneWave::periods(const std::vector<float>& samples)
+{
+    int count = 0;
+    bool high = false;
+    for (float s : samples) {
+        if (!high && s > 0.1f) {
+            high = true;
+            ++count;
+        } else if (high && s < -0.1f) {
+            high = false;
+        }
+    }
+    return count;
+}

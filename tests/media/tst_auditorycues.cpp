@@ -1,0 +1,214 @@
+// What is heard when the highlight lands on an entry, and the editor's test of one page.
+#include "CallLog.h"
+#include "FakeSoundOutput.h"
+#include "FakeSpeechSynth.h"
+#include "RecordingMessageBoxes.h"
+#include "TempProgramFolder.h"
+#include "document/AppState.h"
+#include "document/DesktopFileFormat.h"
+#include "document/DesktopFileReaders.h"
+#include "media/Sound.h"
+#include "platform/ProgramFolder.h"
+#include "run/AuditoryCues.h"
+
+#include <QTest>
+
+namespace {
+struct Fixture {
+    TempProgramFolder folder;
+    CallLog log;
+    FakeSoundOutput output{&log};
+    FakeSpeechSynth speech{&log};
+    RecordingMessageBoxes messages{&log};
+    Sound sound{output, messages};
+    ProgramFolder programFolder{folder.path()};
+    QString stopWav = folder.write(QStringLiteral("stop.wav"), "RIFF");
+    QString movementWav = folder.write(QStringLiteral("movement.wav"), "RIFF");
+    QString entryWav = folder.write(QStringLiteral("hello.wav"), "RIFF");
+
+    void announce(AppState& state) { announceCurrentEntry(state, sound, speech, programFolder); }
+};
+
+enum class Kind { Wave, Phonetic, Neither, WaveAndPhonetic };
+
+DesktopEntry entryOf(Kind kind, const QString& wave)
+{
+    DesktopEntry e;
+    e.programName = QStringLiteral("Paint");
+    if (kind == Kind::Phonetic || kind == Kind::WaveAndPhonetic)
+        e.phoneticSpelling = QStringLiteral("paynt");
+    if (kind == Kind::Wave || kind == Kind::WaveAndPhonetic)
+        e.waveFile = wave;
+    return e;
+}
+} // namespace
+
+class TestAuditoryCues : public QObject {
+    Q_OBJECT
+private slots:
+    void announcement_data();
+    void announcement();
+    void announcesTheCurrentEntryOnly();
+    void ampersandsAreDoubledInRunMode();
+    void missingWaveDuringARunIsReportedAndScanningGoesOn();
+    void missingStepSoundIsSilent();
+    void editorTest_data();
+    void editorTest();
+};
+
+void TestAuditoryCues::announcement_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("heard"); // "STOP", "MOVE" and "WAVE" stand for the three files
+    const QStringList none;
+    auto row = [](const char* name, int mode, Kind kind, const QStringList& heard) {
+        QTest::newRow(name) << mode << int(kind) << heard;
+    };
+    row("wave files: an entry's wave is played after the step sound", 0, Kind::Wave, {"sound.wait STOP", "sound.play WAVE"});
+    row("wave files: a phonetic spelling is never spoken, the movement sound plays", 0, Kind::Phonetic,
+        {"sound.wait STOP", "sound.play MOVE"});
+    row("wave files: an entry with neither gets the movement sound", 0, Kind::Neither,
+        {"sound.wait STOP", "sound.play MOVE"});
+    row("synthesize: speech is stopped, then the wave plays and nothing is spoken", 1, Kind::WaveAndPhonetic,
+        {"sound.wait STOP", "speech.stop", "sound.play WAVE"});
+    row("synthesize: the phonetic spelling is spoken", 1, Kind::Phonetic,
+        {"sound.wait STOP", "speech.stop", "speech.speak paynt"});
+    row("synthesize: without a spelling the name is spoken", 1, Kind::Neither,
+        {"sound.wait STOP", "speech.stop", "speech.speak Paint"});
+    row("no speech: a wave entry is silent, no step sound either", 2, Kind::Wave, none);
+    row("no speech: a spelled entry is silent", 2, Kind::Phonetic, none);
+    row("no speech: a bare entry is silent", 2, Kind::Neither, none);
+    row("an unknown mode 3 gives the step sound alone", 3, Kind::WaveAndPhonetic, {"sound.wait STOP"});
+    row("a negative mode gives the step sound alone", -1, Kind::Neither, {"sound.wait STOP"});
+}
+
+void TestAuditoryCues::announcement()
+{
+    QFETCH(int, mode);
+    QFETCH(int, kind);
+    QFETCH(QStringList, heard);
+    Fixture f;
+    AppState state;
+    state.speechMode = qint16(mode);
+    state.runEntries[0] = entryOf(Kind(kind), f.entryWav);
+    state.lastEntryIndex = 0;
+    f.announce(state);
+    heard.replaceInStrings(QStringLiteral("STOP"), f.stopWav);
+    heard.replaceInStrings(QStringLiteral("MOVE"), f.movementWav);
+    heard.replaceInStrings(QStringLiteral("WAVE"), f.entryWav);
+    QCOMPARE(f.log.calls, heard);
+}
+
+void TestAuditoryCues::announcesTheCurrentEntryOnly()
+{
+    Fixture f;
+    AppState state;
+    state.speechMode = qint16(SpeechMode::SynthesizeWhenNoWave);
+    for (int i = 0; i < 3; ++i)
+        state.runEntries[i].programName = QStringLiteral("Entry %1").arg(i);
+    state.lastEntryIndex = 2;
+    state.currentEntry = 2;
+    f.announce(state);
+    state.currentEntry = 0;
+    f.announce(state);
+    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "speech.stop", "speech.speak Entry 2",
+                                       "sound.wait " + f.stopWav, "speech.stop", "speech.speak Entry 0"}));
+}
+
+void TestAuditoryCues::ampersandsAreDoubledInRunMode()
+{
+    // Through the run reader, as a run loads it: the caption form is what gets spoken.
+    Fixture f;
+    DesktopFile file;
+    file.settings.speechMode = qint16(SpeechMode::SynthesizeWhenNoWave);
+    DesktopEntry tom;
+    tom.programName = QStringLiteral("Tom & Jerry");
+    DesktopEntry rock;
+    rock.programName = QStringLiteral("Rock&Roll");
+    file.entries = {tom, rock};
+    f.folder.write(QStringLiteral("amp.swd"), DesktopFileFormat::write(file));
+    AppState state;
+    QVERIFY(loadDesktopForRun(QStringLiteral("amp.swd"), f.folder.path(), state).loaded);
+    f.log.calls.clear();
+
+    f.announce(state);
+    state.currentEntry = 1;
+    f.announce(state);
+    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "speech.stop", "speech.speak Tom && Jerry",
+                                       "sound.wait " + f.stopWav, "speech.stop", "speech.speak Rock&&Roll"}));
+}
+
+void TestAuditoryCues::missingWaveDuringARunIsReportedAndScanningGoesOn()
+{
+    Fixture f;
+    AppState state;
+    state.speechMode = qint16(SpeechMode::WaveFiles);
+    state.runEntries[0] = entryOf(Kind::Wave, f.entryWav);
+    state.runEntries[1] = entryOf(Kind::Neither, QString());
+    state.lastEntryIndex = 1;
+    QFile::remove(f.entryWav);
+    QFile::remove(f.movementWav);
+    f.announce(state);
+    state.currentEntry = 1;
+    f.announce(state);
+    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "message Could't find file " + f.entryWav,
+                                       "sound.wait " + f.stopWav, "message Could't find file " + f.movementWav}));
+}
+
+void TestAuditoryCues::missingStepSoundIsSilent()
+{
+    // The step sound goes to the output without a check; the output makes a missing file silent.
+    Fixture f;
+    QFile::remove(f.stopWav);
+    AppState state;
+    state.speechMode = qint16(SpeechMode::WaveFiles);
+    state.runEntries[0] = entryOf(Kind::Wave, f.entryWav);
+    f.announce(state);
+    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "sound.play " + f.entryWav}));
+    QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestAuditoryCues::editorTest_data()
+{
+    QTest::addColumn<QString>("wave");
+    QTest::addColumn<QString>("phonetic");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("an empty page has nothing to play")
+        << QString() << QString() << QString() << QStringList{"message Nothing to play"};
+    QTest::newRow("a page's wave file plays, without step or movement sound")
+        << QStringLiteral("WAVE") << QStringLiteral("paynt") << QStringLiteral("Paint")
+        << QStringList{"sound.play WAVE"};
+    QTest::newRow("the phonetic spelling is spoken without stopping speech first")
+        << QString() << QStringLiteral("paynt") << QStringLiteral("Paint") << QStringList{"speech.speak paynt"};
+    QTest::newRow("a page with only a name speaks the name exactly as typed")
+        << QString() << QString() << QStringLiteral("Tom & Jerry") << QStringList{"speech.speak Tom & Jerry"};
+    QTest::newRow("a page with only a spelling speaks it")
+        << QString() << QStringLiteral("paynt") << QString() << QStringList{"speech.speak paynt"};
+    QTest::newRow("a page's wave that is gone is reported")
+        << QStringLiteral("/no/such/hello.wav") << QString() << QStringLiteral("Paint")
+        << QStringList{"message Could't find file /no/such/hello.wav"};
+}
+
+void TestAuditoryCues::editorTest()
+{
+    QFETCH(QString, wave);
+    QFETCH(QString, phonetic);
+    QFETCH(QString, name);
+    QFETCH(QStringList, heard);
+    Fixture f;
+    DesktopEntry page;
+    page.waveFile = wave == QLatin1String("WAVE") ? f.entryWav : wave;
+    page.phoneticSpelling = phonetic;
+    page.programName = name;
+    // The speech mode of the desktop plays no part in the test.
+    testAuditoryPlayback(page, f.sound, f.speech, f.messages);
+    heard.replaceInStrings(QStringLiteral("WAVE"), f.entryWav);
+    QCOMPARE(f.log.calls, heard);
+    for (const RecordingMessageBoxes::Box& box : f.messages.boxes())
+        QCOMPARE(box.title, QStringLiteral("Tilemate"));
+}
+
+QTEST_GUILESS_MAIN(TestAuditoryCues)
+#include "tst_auditorycues.moc"

@@ -1,0 +1,119 @@
+// The two ways of playing a wave file, over recording fakes.
+#include "CallLog.h"
+#include "FakeSoundOutput.h"
+#include "RecordingMessageBoxes.h"
+#include "TempProgramFolder.h"
+#include "media/Sound.h"
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+class TestSound : public QObject {
+    Q_OBJECT
+private slots:
+    void loopWord_data();
+    void loopWord();
+    void waitingPlayHandsOverEvenMissingFiles();
+    void missingFileIsReported_data();
+    void missingFileIsReported();
+    void programCarriesOnAfterAMissingFile();
+};
+
+void TestSound::loopWord_data()
+{
+    QTest::addColumn<QString>("loopWord");
+    QTest::addColumn<bool>("loops");
+    QTest::newRow("LOOP loops") << QStringLiteral("LOOP") << true;
+    QTest::newRow("DONT_LOOP plays once") << QStringLiteral("DONT_LOOP") << false;
+    QTest::newRow("lower-case loop plays once") << QStringLiteral("loop") << false;
+    QTest::newRow("LOOP with a space plays once") << QStringLiteral("LOOP ") << false;
+    QTest::newRow("an empty word plays once") << QString() << false;
+}
+
+void TestSound::loopWord()
+{
+    QFETCH(QString, loopWord);
+    QFETCH(bool, loops);
+    TempProgramFolder folder;
+    const QString wave = folder.write(QStringLiteral("a.wav"), "RIFF");
+    CallLog log;
+    FakeSoundOutput output(&log);
+    RecordingMessageBoxes messages(&log);
+    Sound sound(output, messages);
+
+    sound.playWaveFile(wave, loopWord);
+    sound.playWaveAndWait(wave, loopWord);
+    // Waiting for a looping sound would never end, so the waiting form always plays once.
+    QCOMPARE(log.calls, (QStringList{(loops ? QStringLiteral("sound.play.loop ") : QStringLiteral("sound.play ")) + wave,
+                                     QStringLiteral("sound.wait ") + wave}));
+}
+
+void TestSound::waitingPlayHandsOverEvenMissingFiles()
+{
+    // The output is silent for a missing file by itself; there is no message on this path.
+    CallLog log;
+    FakeSoundOutput output(&log);
+    RecordingMessageBoxes messages(&log);
+    Sound sound(output, messages);
+    sound.playWaveAndWait(QStringLiteral("/no/such/stop.wav"), QStringLiteral("DONT_LOOP"));
+    QCOMPARE(log.calls, QStringList{QStringLiteral("sound.wait /no/such/stop.wav")});
+}
+
+void TestSound::missingFileIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a file that is not there") << QStringLiteral("gone.wav");
+    QTest::newRow("a folder") << QStringLiteral("folder.wav");
+    QTest::newRow("a hidden file") << QStringLiteral(".hidden.wav");
+    QTest::newRow("no path at all") << QString();
+}
+
+void TestSound::missingFileIsReported()
+{
+    QFETCH(QString, name);
+    TempProgramFolder folder;
+    QDir(folder.path()).mkdir(QStringLiteral("folder.wav"));
+    folder.write(QStringLiteral(".hidden.wav"), "RIFF");
+    const QString path = name.isEmpty() ? QString() : folder.file(name);
+    CallLog log;
+    FakeSoundOutput output(&log);
+    RecordingMessageBoxes messages(&log);
+    Sound sound(output, messages);
+
+    sound.playWaveFile(path, QStringLiteral("DONT_LOOP"));
+    QCOMPARE(log.calls, QStringList{QStringLiteral("message Could't find file ") + path});
+    QCOMPARE(messages.boxes().first().title, QStringLiteral("Tilemate"));
+    QVERIFY(!messages.boxes().first().question);
+}
+
+void TestSound::programCarriesOnAfterAMissingFile()
+{
+    TempProgramFolder folder;
+    const QString next = folder.write(QStringLiteral("next.wav"), "RIFF");
+    CallLog log;
+    FakeSoundOutput output(&log);
+    RecordingMessageBoxes messages(&log);
+    Sound sound(output, messages);
+
+    // Inside a running event loop: the loop must neither be ended nor lose its next event.
+    QEventLoop loop;
+    bool nextEventRan = false;
+    QTimer::singleShot(0, &loop, [&] {
+        sound.playWaveFile(folder.file(QStringLiteral("gone.wav")), QStringLiteral("DONT_LOOP"));
+        QTimer::singleShot(0, &loop, [&] {
+            nextEventRan = true;
+            sound.playWaveFile(next, QStringLiteral("DONT_LOOP"));
+            loop.exit(7);
+        });
+    });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(-1); });
+    QCOMPARE(loop.exec(), 7);
+    QVERIFY(nextEventRan);
+    QCOMPARE(log.calls, (QStringList{QStringLiteral("message Could't find file ") + folder.file(QStringLiteral("gone.wav")),
+                                     QStringLiteral("sound.play ") + next}));
+    QVERIFY(!messages.texts().first().contains(QStringLiteral("terminate")));
+}
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"

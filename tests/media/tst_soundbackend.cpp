@@ -1,0 +1,323 @@
+// Wave files and speech on the real voice: libsndfile decodes, SDL plays through its dummy driver in real time,
+// espeak-ng speaks.
+#include "ToneWave.h"
+#include "platform/AudioVoice.h"
+#include "platform/EspeakSpeech.h"
+#include "platform/SdlSoundOutput.h"
+#include "platform/WaveTrack.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace {
+// Everything the device was handed, for the tests to listen to.
+class Recorder {
+public:
+    explicit Recorder(AudioVoice& voice) : m_voice(voice)
+    {
+        m_voice.setTap([this](const float* samples, int frames) {
+            std::lock_guard lock(m_mutex);
+            m_left.reserve(m_left.size() + size_t(frames));
+            for (int i = 0; i < frames; ++i)
+                m_left.push_back(samples[size_t(i) * size_t(m_voice.format().channels)]);
+        });
+    }
+    ~Recorder() { m_voice.setTap({}); }
+    std::vector<float> take()
+    {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_left, {});
+    }
+
+private:
+    AudioVoice& m_voice;
+    std::mutex m_mutex;
+    std::vector<float> m_left;
+};
+
+std::vector<float> decodeAll(WaveTrack& track, AudioVoice::Format format)
+{
+    std::vector<float> left;
+    std::vector<float> buffer(512 * size_t(format.channels));
+    while (!track.ended()) {
+        const int n = track.read(buffer.data(), 512);
+        for (int i = 0; i < n; ++i)
+            left.push_back(buffer[size_t(i) * size_t(format.channels)]);
+        if (n == 0 && !track.ended())
+            break; // a wave never stalls; this would be a fault
+    }
+    return left;
+}
+
+// Seconds between the first and the last sample that can be heard.
+double audibleSeconds(const std::vector<float>& samples, int rate)
+{
+    auto loud = [](float s) { return std::fabs(s) > 0.01f; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+    if (first == samples.end())
+        return 0;
+    return double(std::distance(first, last.base())) / rate;
+}
+
+float peak(const std::vector<float>& samples)
+{
+    float p = 0;
+    for (float s : samples)
+        p = std::max(p, std::fabs(s));
+    return p;
+}
+} // namespace
+
+class TestSoundBackend : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void everyWaveVariantDecodes_data();
+    void everyWaveVariantDecodes();
+    void unplayableFileIsSilent_data();
+    void unplayableFileIsSilent();
+    void playToEndTakesAsLongAsTheSound();
+    void newSoundCutsOffTheOld();
+    void loopingPlaysOnUntilStopped();
+    void speechIsAudibleAndPlausiblyLong();
+    void waveCutsOffSpeech();
+    void stopSpeakingEndsSpeech();
+    void withoutAWorkingDriverFallsBackToSilence();
+
+private:
+    QString tone(const QString& name, double seconds, double frequency = 440, int rate = 22050)
+    {
+        const QString path = m_dir.filePath(name);
+        if (!QFile::exists(path))
+            ToneWave::write(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, 1, seconds, frequency);
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+void TestSoundBackend::everyWaveVariantDecodes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    const int wav = SF_FORMAT_WAV;
+    QTest::newRow("8-bit PCM") << (wav | SF_FORMAT_PCM_U8) << 11025 << 1;
+    QTest::newRow("16-bit PCM stereo") << (wav | SF_FORMAT_PCM_16) << 44100 << 2;
+    QTest::newRow("24-bit PCM") << (wav | SF_FORMAT_PCM_24) << 48000 << 1;
+    QTest::newRow("32-bit PCM") << (wav | SF_FORMAT_PCM_32) << 22050 << 1;
+    QTest::newRow("32-bit float") << (wav | SF_FORMAT_FLOAT) << 22050 << 2;
+    QTest::newRow("IMA ADPCM") << (wav | SF_FORMAT_IMA_ADPCM) << 22050 << 1;
+    QTest::newRow("MS ADPCM") << (wav | SF_FORMAT_MS_ADPCM) << 22050 << 2;
+    QTest::newRow("GSM 6.10") << (wav | SF_FORMAT_GSM610) << 8000 << 1;
+    QTest::newRow("A-law") << (wav | SF_FORMAT_ALAW) << 8000 << 1;
+    QTest::newRow("mu-law") << (wav | SF_FORMAT_ULAW) << 8000 << 1;
+}
+
+void TestSoundBackend::everyWaveVariantDecodes()
+{
+    QFETCH(int, format);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    const QString path = m_dir.filePath(QStringLiteral("variant-%1.wav").arg(format, 0, 16));
+    QVERIFY(ToneWave::write(path, format, rate, channels, 0.5, 440));
+
+    const AudioVoice::Format out{44100, 2};
+    auto track = WaveTrack::open(path, false, out);
+    QVERIFY(track);
+    // Block codecs round the length up to whole blocks.
+    QVERIFY2(track->seconds() >= 0.5 && track->seconds() < 0.57, qPrintable(QString::number(track->seconds())));
+    const std::vector<float> left = decodeAll(*track, out);
+    // As long as the file says at the device's rate; a 440 Hz tone at half of full scale (RMS 0.354).
+    QCOMPARE(int(left.size()), int(std::lround(track->seconds() * 44100)));
+    QVERIFY2(std::abs(ToneWave::rms(left) - 0.354) < 0.06, qPrintable(QString::number(ToneWave::rms(left))));
+    const std::vector<float> tone(left.begin(), left.begin() + std::min<size_t>(left.size(), 22050));
+    QVERIFY2(std::abs(ToneWave::periods(tone) - 220) <= 4, qPrintable(QString::number(ToneWave::periods(tone))));
+}
+
+void TestSoundBackend::unplayableFileIsSilent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a missing file") << QStringLiteral("missing.wav") << QByteArray();
+    QTest::newRow("an empty file") << QStringLiteral("empty.wav") << QByteArray("");
+    QTest::newRow("text named .wav") << QStringLiteral("text.wav") << QByteArray("not a sound at all\n");
+    QTest::newRow("a header cut off before its data")
+        << QStringLiteral("cut.wav") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
+    QTest::newRow("a folder") << QStringLiteral("folder.wav") << QByteArray("dir");
+}
+
+void TestSoundBackend::unplayableFileIsSilent()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(name);
+    if (bytes == "dir") {
+        QDir(m_dir.path()).mkpath(name);
+    } else if (!bytes.isNull()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    AudioVoice voice;
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+    QElapsedTimer clock;
+    clock.start();
+    sound.playWaveToEnd(path);
+    sound.playWave(path, false);
+    QVERIFY(clock.elapsed() < 500); // no waiting for a sound that never comes
+    QVERIFY(!voice.isPlaying());
+    QTest::qWait(100);
+    QCOMPARE(peak(recorder.take()), 0.0f);
+}
+
+void TestSoundBackend::playToEndTakesAsLongAsTheSound()
+{
+    const QString path = tone(QStringLiteral("400ms.wav"), 0.4);
+    AudioVoice voice;
+    QCOMPARE(voice.driverName(), std::string("dummy"));
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+
+    // Input that arrives meanwhile waits in the queue until the sound is over.
+    bool inputHandled = false;
+    QTimer::singleShot(0, this, [&] { inputHandled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    sound.playWaveToEnd(path);
+    const qint64 waited = clock.elapsed();
+    QVERIFY(!inputHandled);
+    QTRY_VERIFY(inputHandled);
+    // SDL's dummy driver sleeps whole milliseconds per buffer, so it runs a few percent fast.
+    QVERIFY2(waited >= 360 && waited < 1500, qPrintable(QString::number(waited)));
+    QVERIFY(!voice.isPlaying());
+    const std::vector<float> heard = recorder.take();
+    QVERIFY2(std::abs(audibleSeconds(heard, voice.format().rate) - 0.4) < 0.02,
+             qPrintable(QString::number(audibleSeconds(heard, voice.format().rate))));
+
+    clock.restart();
+    sound.playWave(path, false);
+    QVERIFY(voice.isPlaying()); // returned while the sound plays on
+    QVERIFY(clock.elapsed() < 390);
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000);
+}
+
+void TestSoundBackend::newSoundCutsOffTheOld()
+{
+    const QString longTone = tone(QStringLiteral("2s.wav"), 2.0);
+    const QString shortTone = tone(QStringLiteral("300ms-880.wav"), 0.3, 880);
+    AudioVoice voice;
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+
+    sound.playWave(longTone, false);
+    QTest::qWait(200);
+    recorder.take();
+    sound.playWaveToEnd(shortTone);
+    const std::vector<float> second = recorder.take();
+    QVERIFY(!voice.isPlaying());
+    QTest::qWait(300);
+    // The long tone does not come back once the short one is over.
+    QCOMPARE(peak(recorder.take()), 0.0f);
+    // What played meanwhile was the short tone alone: 880 Hz for 0.3 s, plus at most a buffer of the old one.
+    QVERIFY2(std::abs(ToneWave::periods(second) - 264) <= 12, qPrintable(QString::number(ToneWave::periods(second))));
+}
+
+void TestSoundBackend::loopingPlaysOnUntilStopped()
+{
+    const QString path = tone(QStringLiteral("100ms.wav"), 0.1);
+    AudioVoice voice;
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+    sound.playWave(path, true);
+    QTest::qWait(500);
+    QVERIFY(voice.isPlaying());
+    sound.stop();
+    QVERIFY(!voice.isPlaying());
+    const std::vector<float> heard = recorder.take();
+    QVERIFY2(audibleSeconds(heard, voice.format().rate) > 0.35,
+             qPrintable(QString::number(audibleSeconds(heard, voice.format().rate))));
+}
+
+void TestSoundBackend::speechIsAudibleAndPlausiblyLong()
+{
+    AudioVoice voice;
+    EspeakSpeech speech(voice);
+    Recorder recorder(voice);
+    speech.speak(QStringLiteral("this is a test"));
+    QVERIFY(voice.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 5000);
+    const std::vector<float> heard = recorder.take();
+    const double seconds = audibleSeconds(heard, voice.format().rate);
+    // Four short words: about a second at a normal speaking rate.
+    QVERIFY2(seconds > 0.5 && seconds < 2.5, qPrintable(QString::number(seconds)));
+    QVERIFY2(peak(heard) > 0.1f, qPrintable(QString::number(peak(heard))));
+}
+
+void TestSoundBackend::waveCutsOffSpeech()
+{
+    const QString path = tone(QStringLiteral("200ms.wav"), 0.2);
+    AudioVoice voice;
+    EspeakSpeech speech(voice);
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+    speech.speak(QStringLiteral("This is a long sentence that would go on speaking for several seconds."));
+    QTest::qWait(300);
+    sound.playWaveToEnd(path);
+    recorder.take();
+    QTest::qWait(300);
+    QCOMPARE(peak(recorder.take()), 0.0f);
+    // Speech after the cut-off starts afresh.
+    speech.speak(QStringLiteral("again"));
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 5000);
+    QVERIFY(peak(recorder.take()) > 0.1f);
+}
+
+void TestSoundBackend::stopSpeakingEndsSpeech()
+{
+    AudioVoice voice;
+    EspeakSpeech speech(voice);
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+    speech.speak(QStringLiteral("This is a long sentence that would go on speaking for several seconds."));
+    QTest::qWait(300);
+    speech.stopSpeaking();
+    QVERIFY(!voice.isPlaying());
+    recorder.take();
+    QTest::qWait(200);
+    QCOMPARE(peak(recorder.take()), 0.0f);
+
+    // Stopping speech leaves a wave alone.
+    sound.playWave(tone(QStringLiteral("400ms.wav"), 0.4), false);
+    speech.stopSpeaking();
+    QVERIFY(voice.isPlaying());
+}
+
+void TestSoundBackend::withoutAWorkingDriverFallsBackToSilence()
+{
+    const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "tilemate-no-such-driver");
+    {
+        AudioVoice voice;
+        QCOMPARE(voice.driverName(), std::string("dummy"));
+        SdlSoundOutput sound(voice);
+        Recorder recorder(voice);
+        sound.playWaveToEnd(tone(QStringLiteral("100ms.wav"), 0.1));
+        // Played through to the end on the silent driver.
+        QVERIFY(std::abs(audibleSeconds(recorder.take(), voice.format().rate) - 0.1) < 0.01);
+    }
+    qputenv("SDL_AUDIODRIVER", saved);
+}
+
+QTEST_GUILESS_MAIN(TestSoundBackend)
+#include "tst_soundbackend.moc"
