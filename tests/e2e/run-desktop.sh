@@ -94,7 +94,7 @@ choose() { # $1: position of the desktop file in the chooser's list (0 = first)
   # File -> "Run a Desktop File": the first item shown in run and banner mode.
   xdotool mousemove --window "$win" 15 10 click 1
   sleep 0.4
-  xdotool key --window "$win" Down Return 2>/dev/null || xdotool key Down Return
+  xdotool key --window "$win" Down Return
   # The chooser is navy; find where the client area starts below the menu bar.
   local found=""
   for ((t = 0; t < 50; t++)); do

@@ -1,4 +1,5 @@
 #include "document/AppState.h"
+#include "run/KeyMapping.h"
 #include "run/ScanEngine.h"
 
 #include <QTest>
@@ -64,6 +65,8 @@ private slots:
     void continuePanelInputOnlyDismisses();
     void wrapAround_data();
     void wrapAround();
+    void keyCodesFromQt_data();
+    void keyCodesFromQt();
 };
 
 void TestScanEngine::inputs_data()
@@ -268,6 +271,43 @@ void TestScanEngine::wrapAround()
     AppState state = runState(2, entries, current);
     ScanEngine engine(state);
     QCOMPARE(describe(engine.scanTimerTick(T0 + 2s)), actions);
+}
+
+void TestScanEngine::keyCodesFromQt_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("code");
+    QTest::newRow("digit 0") << int(Qt::Key_0) << false << 48;
+    QTest::newRow("digit 9") << int(Qt::Key_9) << false << 57;
+    QTest::newRow("keypad digit 0 has its own code") << int(Qt::Key_0) << true << 96;
+    QTest::newRow("keypad digit 9") << int(Qt::Key_9) << true << 105;
+    QTest::newRow("letter A") << int(Qt::Key_A) << false << 65;
+    QTest::newRow("letter Z") << int(Qt::Key_Z) << false << 90;
+    QTest::newRow("Return is Enter") << int(Qt::Key_Return) << false << 13;
+    QTest::newRow("keypad Enter is Enter") << int(Qt::Key_Enter) << true << 13;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << 32;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false << 9;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << false << 16;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << false << 8;
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << 37;
+    QTest::newRow("Up") << int(Qt::Key_Up) << false << 38;
+    QTest::newRow("Right") << int(Qt::Key_Right) << false << 39;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false << 40;
+    QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
+    QTest::newRow("F12") << int(Qt::Key_F12) << false << 123;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false << 27;
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << false << 18;
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << false << 17;
+    QTest::newRow("a key without a code is still an input") << int(Qt::Key_Exclam) << false << KeyMapping::UnmappedKey;
+}
+
+void TestScanEngine::keyCodesFromQt()
+{
+    QFETCH(int, qtKey);
+    QFETCH(bool, keypad);
+    QFETCH(int, code);
+    QCOMPARE(KeyMapping::virtualKeyCode(qtKey, keypad), code);
 }
 
 QTEST_GUILESS_MAIN(TestScanEngine)
