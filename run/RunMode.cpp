@@ -271,6 +271,9 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    // The second press of a double click has already come as a press of its own.
+    if (type == QEvent::MouseButtonDblClick)
+        return true;
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (auto* tile = qobject_cast<RunTile*>(w)) {
             m_controller->tileClicked(tile->index());

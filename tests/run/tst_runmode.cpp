@@ -102,6 +102,7 @@ class TestRunMode : public QObject {
     Q_OBJECT
 private slots:
     void chooserListsDesktopFilesAndStandsOffCentre();
+    void answeringNoToTheGuardKeepsTheEditor();
     void chooserWithoutFilesReturnsToTheBanner();
     void openWithoutSelection();
     void damagedFileReturnsToTheChooser();
@@ -138,6 +139,21 @@ void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
     QCOMPARE(w.form->frameRun()->size(), QSize(Twips::toPx(s.screenWidth), Twips::toPx(s.screenHeight)));
     QVERIFY(w.form->menuItem("Administration")->isVisible());
     QVERIFY(!w.form->menuItem("MenuSave")->isVisible());
+}
+
+void TestRunMode::answeringNoToTheGuardKeepsTheEditor()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("a.swd"), {"X", "Y"}, 1);
+    w.form->setMode(Form1::Mode::Editor);
+    w.form->state().changesNotSaved = 1;
+    w.form->scanTimer()->start(1000);
+    w.messages.answerNext(false);
+    w.form->menuItem("Run")->trigger();
+    QCOMPARE(w.form->state().changesNotSaved, qint16(1));
+    QCOMPARE(w.form->mode(), Form1::Mode::Editor);
+    QVERIFY(!w.run().chooser()->isVisible());
+    QVERIFY(!w.form->scanTimer()->isActive());
 }
 
 void TestRunMode::chooserWithoutFilesReturnsToTheBanner()
@@ -239,6 +255,15 @@ void TestRunMode::keysAndClicksDriveTimedScanning()
     w.click(w.form->frameRun());
     QVERIFY(w.run().continuePanel()->isVisible());
     QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("A.desktop")});
+
+    // The second click of a double click comes as a press and a double-click event; only the press counts,
+    // so it dismisses the panel and does not select again.
+    w.clock.advance(300ms);
+    QTest::mousePress(w.run().continuePanel(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseDClick(w.run().continuePanel(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(w.run().continuePanel(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(!w.run().continuePanel()->isVisible());
+    QCOMPARE(w.take(), QStringList());
 }
 
 void TestRunMode::directSelectionByTileClick()
@@ -256,6 +281,7 @@ void TestRunMode::directSelectionByTileClick()
     w.click(w.tile(2));
     QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("C.desktop")});
     QVERIFY(!w.run().continuePanel()->isVisible());
+
 }
 
 void TestRunMode::picturesAreDecodedToTheirShownSize()
