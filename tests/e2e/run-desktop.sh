@@ -64,7 +64,7 @@ write_desktop() {
 }
 write_desktop 1-two-switches.swd 1 36 2 2 14 0 2   # Space scans
 write_desktop 2-timed.swd 2 37 2 2 14 1 2
-write_desktop 3-one-switch.swd 3 37 2 2 14 3 2
+write_desktop 3-one-switch.swd 3 37 2 3 14 3 2
 write_desktop 4-direct.swd 4 37 2 2 14 2 1
 
 # --- X server, window manager, program ---
@@ -152,7 +152,7 @@ wait_for 5 eval '! pixel_is "$panel_x" "$panel_y" C000C0' || fail "timed: the co
 sleep 2.5
 [[ -z "$(ls "$work/markers")" ]] || fail "timed: dismissing the continue panel started an entry"
 
-# Step scanning with 1 switch: one press moves to the second tile; waiting 2 s starts it.
+# Step scanning with 1 switch: one press moves to the second tile; waiting 3 s starts it.
 choose 2
 wait_highlight 0 00C800
 sleep 0.5

@@ -3,7 +3,7 @@
 #include "FakeSoundOutput.h"
 #include "FakeSpeechSynth.h"
 #include "ManualClock.h"
-#include "ManualTimer.h"
+#include "SimulatedTime.h"
 #include "RecordingMessageBoxes.h"
 #include "TempProgramFolder.h"
 #include "document/AppState.h"
