@@ -39,12 +39,12 @@ void RunController::keyPressed(int virtualKey)
 {
     if (ScanEngine::isReservedKey(virtualKey))
         return;
-    apply(m_engine.keyInput(qint16(virtualKey), m_services.clock.now()));
+    apply(m_engine.handleKeyInput(qint16(virtualKey), m_services.clock.now()));
 }
 
 void RunController::clicked()
 {
-    apply(m_engine.clickInput(m_services.clock.now()));
+    apply(m_engine.handleClickInput(m_services.clock.now()));
 }
 
 void RunController::tileClicked(int tile)
@@ -65,20 +65,29 @@ void RunController::launchCurrentEntry()
         m_services.messages.inform(QStringLiteral("The Tilemate was not able to run ") + entry.programName);
 }
 
+void RunController::highlightCurrentTile()
+{
+    Rgb back;
+    if (highlightColor(m_state.scanColor, &back))
+        m_view.setTileColours(m_state.currentEntry, back, White);
+}
+
+void RunController::unhighlightTile(int tile)
+{
+    m_view.setTileColours(tile, NormalBack, Black);
+}
+
 void RunController::apply(const ScanActions& actions)
 {
     using Kind = ScanAction::Kind;
     for (const ScanAction& a : actions) {
         switch (a.kind) {
         case Kind::UnhighlightTile:
-            m_view.setTileColours(a.value, NormalBack, Black);
+            unhighlightTile(a.value);
             break;
-        case Kind::HighlightTile: {
-            Rgb back;
-            if (highlightColor(m_state.scanColor, &back))
-                m_view.setTileColours(a.value, back, White);
+        case Kind::HighlightTile:
+            highlightCurrentTile();
             break;
-        }
         case Kind::Announce:
             announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder);
             break;

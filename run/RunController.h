@@ -42,6 +42,8 @@ public:
 
 private:
     void apply(const ScanActions& actions);
+    void highlightCurrentTile();
+    void unhighlightTile(int tile);
 
     AppState& m_state;
     RunView& m_view;

@@ -6,7 +6,7 @@
 struct ScanAction {
     enum class Kind {
         UnhighlightTile,   // tile: back to the normal colours
-        HighlightTile,     // tile: the highlight colours
+        HighlightTile,     // the tile of currentEntry (given as tile): the highlight colours
         Announce,          // the entry of currentEntry is heard
         Launch,            // the entry of currentEntry is opened
         ShowContinuePanel,

@@ -29,7 +29,7 @@ ScanActions ScanEngine::start(TimePoint now)
     return out;
 }
 
-ScanActions ScanEngine::keyInput(qint16 virtualKey, TimePoint now)
+ScanActions ScanEngine::handleKeyInput(qint16 virtualKey, TimePoint now)
 {
     if (isReservedKey(virtualKey) || m_state.scanType == DirectClick)
         return {};
@@ -38,31 +38,31 @@ ScanActions ScanEngine::keyInput(qint16 virtualKey, TimePoint now)
     return handleScanInput(virtualKey, now);
 }
 
-ScanActions ScanEngine::clickInput(TimePoint now)
+ScanActions ScanEngine::handleClickInput(TimePoint now)
 {
     if (m_state.scanType == DirectClick)
         return {};
     if (m_state.awaitingContinue == 1)
         return dismissContinuePanel();
-    return handleScanInput(ClickCode, now);
+    return handleScanInput(clickCode, now);
 }
 
 ScanActions ScanEngine::tileClick(int tile, TimePoint now)
 {
     if (m_state.scanType == DirectClick)
         return handleScanInput(qint16(tile), now);
-    return clickInput(now);
+    return handleClickInput(now);
 }
 
 ScanActions ScanEngine::scanTimerTick(TimePoint now)
 {
-    return handleScanInput(TimerTickCode, now);
+    return handleScanInput(timerTickCode, now);
 }
 
 ScanActions ScanEngine::stepTimerTick(TimePoint now)
 {
     m_state.stepDelayExpired = 1;
-    return handleScanInput(ClickCode, now);
+    return handleScanInput(clickCode, now);
 }
 
 ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
@@ -80,7 +80,7 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
             out << ScanAction{Kind::Launch};
         break;
     case TimeScan:
-        if (input == TimerTickCode) {
+        if (input == timerTickCode) {
             advanceHighlight(out);
         } else {
             out << ScanAction{Kind::StopScanTimer};

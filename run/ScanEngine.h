@@ -14,8 +14,8 @@ struct AppState;
 class ScanEngine {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
-    static constexpr qint16 ClickCode = -1;
-    static constexpr qint16 TimerTickCode = -99;
+    static constexpr qint16 clickCode = -1;
+    static constexpr qint16 timerTickCode = -99;
     static constexpr std::chrono::milliseconds FilterInterval{250};
 
     explicit ScanEngine(AppState& state) : m_state(state) {}
@@ -27,8 +27,8 @@ public:
     // Esc, Alt and Ctrl never reach the engine; the caller drops them with this test.
     static bool isReservedKey(int virtualKey) { return virtualKey == 27 || virtualKey == 18 || virtualKey == 17; }
 
-    ScanActions keyInput(qint16 virtualKey, TimePoint now); // handleKeyInput
-    ScanActions clickInput(TimePoint now);                  // handleClickInput
+    ScanActions handleKeyInput(qint16 virtualKey, TimePoint now);
+    ScanActions handleClickInput(TimePoint now);
     ScanActions tileClick(int tile, TimePoint now);         // a click on tile i, its frame or its picture
     ScanActions scanTimerTick(TimePoint now);
     ScanActions stepTimerTick(TimePoint now);

@@ -126,8 +126,8 @@ void TestScanEngine::inputs()
     const TimePoint now = T0 + 1s;
     ScanActions out;
     switch (input) {
-    case Input::Key: out = engine.keyInput(qint16(key), now); break;
-    case Input::Click: out = engine.clickInput(now); break;
+    case Input::Key: out = engine.handleKeyInput(qint16(key), now); break;
+    case Input::Click: out = engine.handleClickInput(now); break;
     case Input::Tile2: out = engine.tileClick(2, now); break;
     case Input::ScanTick: out = engine.scanTimerTick(now); break;
     case Input::StepTick: out = engine.stepTimerTick(now); break;
@@ -191,7 +191,7 @@ void TestScanEngine::filter()
     AppState state = runState(1, 20, 0);
     ScanEngine engine(state);
     for (int ms : pressesMs)
-        engine.keyInput(13, T0 + std::chrono::milliseconds(ms));
+        engine.handleKeyInput(13, T0 + std::chrono::milliseconds(ms));
     QCOMPARE(state.currentEntry, qint16(acceptedSteps));
 }
 
@@ -215,7 +215,7 @@ void TestScanEngine::reservedKeysNeverReachTheEngine()
     AppState state = runState(scanType, 3, 1, 45);
     state.awaitingContinue = qint16(awaiting);
     ScanEngine engine(state);
-    QCOMPARE(describe(engine.keyInput(qint16(key), T0 + 1s)), QString());
+    QCOMPARE(describe(engine.handleKeyInput(qint16(key), T0 + 1s)), QString());
     QCOMPARE(state.awaitingContinue, qint16(awaiting));
     QCOMPARE(state.lastInputTime, T0);
 }
@@ -243,8 +243,8 @@ void TestScanEngine::continuePanelInputOnlyDismisses()
     ScanEngine engine(state);
     // Well inside the filter interval: dismissing does not pass the filter.
     const TimePoint now = T0 + 50ms;
-    const ScanActions out = input == Input::Key ? engine.keyInput(65, now)
-                            : input == Input::Click ? engine.clickInput(now)
+    const ScanActions out = input == Input::Key ? engine.handleKeyInput(65, now)
+                            : input == Input::Click ? engine.handleClickInput(now)
                                                     : engine.tileClick(2, now);
     QCOMPARE(describe(out), actions);
     QCOMPARE(state.awaitingContinue, qint16(0));
