@@ -9,6 +9,8 @@
 #include "run/IntervalTimer.h"
 #include "run/RunView.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 constexpr Rgb NormalBack{205, 205, 205};
 constexpr Rgb Black{0, 0, 0};
@@ -20,8 +22,14 @@ RunController::RunController(AppState& state, RunView& view, const RunServices& 
     : m_state(state), m_view(view), m_services(services), m_sound(services.sound, services.messages),
       m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_engine(state)
 {
-    m_scanTimer.setTickHandler([this] { apply(m_engine.scanTimerTick(m_services.clock.now())); });
-    m_stepTimer.setTickHandler([this] { apply(m_engine.stepTimerTick(m_services.clock.now())); });
+    m_scanTimer.setTickHandler([this] {
+        if (!m_busy)
+            apply(m_engine.scanTimerTick(m_services.clock.now()));
+    });
+    m_stepTimer.setTickHandler([this] {
+        if (!m_busy)
+            apply(m_engine.stepTimerTick(m_services.clock.now()));
+    });
 }
 
 RunController::~RunController()
@@ -37,18 +45,22 @@ void RunController::start()
 
 void RunController::keyPressed(int virtualKey)
 {
-    if (ScanEngine::isReservedKey(virtualKey))
+    if (ScanEngine::isReservedKey(virtualKey) || m_busy)
         return;
     apply(m_engine.handleKeyInput(qint16(virtualKey), m_services.clock.now()));
 }
 
 void RunController::clicked()
 {
+    if (m_busy)
+        return;
     apply(m_engine.handleClickInput(m_services.clock.now()));
 }
 
 void RunController::tileClicked(int tile)
 {
+    if (m_busy)
+        return;
     apply(m_engine.tileClick(tile, m_services.clock.now()));
 }
 
@@ -80,6 +92,8 @@ void RunController::unhighlightTile(int tile)
 void RunController::apply(const ScanActions& actions)
 {
     using Kind = ScanAction::Kind;
+    // A message box keeps the event loop running; what arrives meanwhile must not scan or launch behind it.
+    const QScopedValueRollback busy(m_busy, true);
     for (const ScanAction& a : actions) {
         switch (a.kind) {
         case Kind::UnhighlightTile:

@@ -52,4 +52,5 @@ private:
     IntervalTimer& m_scanTimer;
     IntervalTimer& m_stepTimer;
     ScanEngine m_engine;
+    bool m_busy = false;
 };

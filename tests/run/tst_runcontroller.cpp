@@ -32,10 +32,28 @@ private:
 };
 
 // A run over fakes in simulated time. Entries are named A, B, C...; their shortcuts exist unless listed.
+// Records boxes like RecordingMessageBoxes and runs what a test wants to happen while one is open.
+class OpenBoxes final : public MessageBoxes {
+public:
+    explicit OpenBoxes(CallLog* log) : m_recorder(log) {}
+    void inform(const QString& text, const QString& title) override
+    {
+        m_recorder.inform(text, title);
+        if (whileOpen)
+            whileOpen();
+    }
+    bool askYesNo(const QString& title, const QString& text) override { return m_recorder.askYesNo(title, text); }
+    QStringList texts() const { return m_recorder.texts(); }
+    std::function<void()> whileOpen;
+
+private:
+    RecordingMessageBoxes m_recorder;
+};
+
 struct Run {
     TempProgramFolder folder;
     CallLog log;
-    RecordingMessageBoxes messages{&log};
+    OpenBoxes messages{&log};
     FakeSoundOutput sound{&log};
     FakeSpeechSynth speech{&log};
     FakeShell shell{&log};
@@ -87,6 +105,7 @@ private slots:
     void launchFailures_data();
     void launchFailures();
     void directSelectionAnnouncesOnlyWhatItCanOpen();
+    void nothingScansOrLaunchesBehindAnOpenMessage();
 };
 
 void TestRunController::oneSwitchDelayTimeline()
@@ -220,6 +239,28 @@ void TestRunController::directSelectionAnnouncesOnlyWhatItCanOpen()
     run.controller->keyPressed(13);
     run.controller->clicked();
     QCOMPARE(run.take(), QStringList());
+}
+
+void TestRunController::nothingScansOrLaunchesBehindAnOpenMessage()
+{
+    Run run(2, 3, {"A"});
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->start();
+    run.time.advance(1s);
+    run.take();
+    // The message stays open for 10 s, while keys, clicks and ticks of a restarted timer arrive.
+    run.messages.whileOpen = [&run] {
+        run.scanTimer.start();
+        for (int i = 0; i < 5; ++i) {
+            run.time.advance(2s);
+            run.controller->keyPressed(13);
+            run.controller->clicked();
+        }
+    };
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), (QStringList{"panel shown", "message Could't find file " + run.shortcut("A")}));
+    QCOMPARE(run.state.currentEntry, qint16(0));
+    QCOMPARE(run.state.awaitingContinue, qint16(1));
 }
 
 QTEST_GUILESS_MAIN(TestRunController)
