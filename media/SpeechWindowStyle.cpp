@@ -12,7 +12,8 @@ QFont SpeechWindowStyle::dialogFont()
     // Without the font itself, fontconfig would pick a much wider face and the long texts would not fit;
     // Arial's metric twin is close to it.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPointSizeF(8.25);
     return font;
 }
@@ -34,8 +35,8 @@ void SpeechWindowStyle::fillBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* SpeechWindowStyle::label(QWidget* parent, const char* name, const QString& text, double left, double top,
-                                 double width, double height, Qt::Alignment alignment)
+QLabel* SpeechWindowStyle::label(QWidget* parent, const char* name, const QString& text, double left,
+                                 double top, double width, double height, Qt::Alignment alignment)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));

@@ -16,8 +16,8 @@ QFont headingFont(); // Arial 9.75 bold
 void fillBackground(QWidget* widget, const QColor& colour);
 QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
               double height, Qt::Alignment alignment = Qt::AlignLeft);
-QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                    double height);
+QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double top,
+                    double width, double height);
 // A label whose text would be cut off by the substitute font grows downwards until it fits.
 void fitLabels(QWidget* window);
 // Left = (screen width - window width) / 2 and the same for the top, worked out in twips.

@@ -55,7 +55,8 @@ unsigned AudioVoice::openDevice()
     want.callback = &AudioVoice::callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    const SDL_AudioDeviceID id =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (id == 0)
         return 0;
     m_format.rate = have.freq;
@@ -65,7 +66,8 @@ unsigned AudioVoice::openDevice()
 void AudioVoice::callback(void* self, unsigned char* stream, int len)
 {
     auto* voice = static_cast<AudioVoice*>(self);
-    voice->fill(reinterpret_cast<float*>(stream), len / int(sizeof(float) * size_t(voice->m_format.channels)));
+    voice->fill(reinterpret_cast<float*>(stream),
+                len / int(sizeof(float) * size_t(voice->m_format.channels)));
 }
 
 void AudioVoice::fill(float* out, int frames)

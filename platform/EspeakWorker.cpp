@@ -93,8 +93,8 @@ void EspeakWorker::run()
         if (rate > 0 && !job.track->cancelled()) {
             job.track->begin(rate);
             t_track = job.track.get();
-            espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                         nullptr);
+            espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                         nullptr, nullptr);
             t_track = nullptr;
         }
         job.track->finish();

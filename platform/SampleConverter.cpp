@@ -11,12 +11,12 @@ constexpr int PaddingFrames = 4096;
 } // namespace
 
 SampleConverter::SampleConverter(Input input, int inChannels, int inRate, int outChannels, int outRate)
-    : m_inFrameBytes(inChannels * (input == Input::Int16 ? 2 : 4)), m_inRate(inRate), m_outChannels(outChannels),
-      m_outRate(outRate)
+    : m_inFrameBytes(inChannels * (input == Input::Int16 ? 2 : 4)), m_inRate(inRate),
+      m_outChannels(outChannels), m_outRate(outRate)
 {
     if (inChannels > 0 && inChannels <= 8 && inRate > 0)
-        m_stream = SDL_NewAudioStream(input == Input::Int16 ? AUDIO_S16SYS : AUDIO_F32SYS, Uint8(inChannels), inRate,
-                                      AUDIO_F32SYS, Uint8(outChannels), outRate);
+        m_stream = SDL_NewAudioStream(input == Input::Int16 ? AUDIO_S16SYS : AUDIO_F32SYS, Uint8(inChannels),
+                                      inRate, AUDIO_F32SYS, Uint8(outChannels), outRate);
 }
 
 SampleConverter::~SampleConverter()

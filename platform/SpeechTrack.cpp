@@ -10,8 +10,8 @@ void SpeechTrack::begin(int sampleRate)
 {
     std::lock_guard lock(m_mutex);
     if (!m_converter)
-        m_converter = std::make_unique<SampleConverter>(SampleConverter::Input::Int16, 1, sampleRate, m_out.channels,
-                                                        m_out.rate);
+        m_converter = std::make_unique<SampleConverter>(SampleConverter::Input::Int16, 1, sampleRate,
+                                                        m_out.channels, m_out.rate);
 }
 
 void SpeechTrack::append(const std::int16_t* samples, int count)

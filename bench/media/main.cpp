@@ -27,7 +27,10 @@ using Clock = std::chrono::steady_clock;
 
 class PrintedMessages final : public MessageBoxes {
 public:
-    void inform(const QString& text, const QString&) override { std::printf("message: %s\n", qPrintable(text)); }
+    void inform(const QString& text, const QString&) override
+    {
+        std::printf("message: %s\n", qPrintable(text));
+    }
     bool askYesNo(const QString&, const QString&) override { return true; }
 };
 
@@ -44,7 +47,8 @@ bool writeTone(const QString& path, int format, int rate, int channels, double s
     std::vector<float> data(size_t(frames) * size_t(channels));
     for (sf_count_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            data[size_t(i * channels + c)] = float(0.5 * std::sin(2 * std::numbers::pi * 660 * double(i) / rate));
+            data[size_t(i * channels + c)] =
+                float(0.5 * std::sin(2 * std::numbers::pi * 660 * double(i) / rate));
     sf_writef_float(file, data.data(), frames);
     return sf_close(file) == 0;
 }
@@ -112,7 +116,8 @@ int main(int argc, char* argv[])
     };
     const QString dontLoop = QStringLiteral("DONT_LOOP");
     for (const Wave& w : waves) {
-        const QString path = dir.filePath(QStringLiteral("%1.wav").arg(w.label).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString path =
+            dir.filePath(QStringLiteral("%1.wav").arg(w.label).replace(QLatin1Char(' '), QLatin1Char('_')));
         writeTone(path, w.format, w.rate, w.channels, 0.08);
         // Back to back, each sound starts just after the device took its last buffer: the longest wait.
         // After a pause of random length it starts anywhere in the device's cycle, as a scanning step does.

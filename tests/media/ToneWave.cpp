@@ -7,7 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-bool ToneWave::write(const QString& path, int format, int rate, int channels, double seconds, double frequency)
+bool ToneWave::write(const QString& path, int format, int rate, int channels, double seconds,
+                     double frequency)
 {
     SF_INFO info{};
     info.samplerate = rate;

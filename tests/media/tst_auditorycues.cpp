@@ -65,7 +65,8 @@ void TestAuditoryCues::announcement_data()
     auto row = [](const char* name, int mode, Kind kind, const QStringList& heard) {
         QTest::newRow(name) << mode << int(kind) << heard;
     };
-    row("wave files: an entry's wave is played after the step sound", 0, Kind::Wave, {"sound.wait STOP", "sound.play WAVE"});
+    row("wave files: an entry's wave is played after the step sound", 0, Kind::Wave,
+        {"sound.wait STOP", "sound.play WAVE"});
     row("wave files: a phonetic spelling is never spoken, the movement sound plays", 0, Kind::Phonetic,
         {"sound.wait STOP", "sound.play MOVE"});
     row("wave files: an entry with neither gets the movement sound", 0, Kind::Neither,
@@ -152,8 +153,9 @@ void TestAuditoryCues::missingWaveDuringARunIsReportedAndScanningGoesOn()
     f.announce(state);
     state.currentEntry = 1;
     f.announce(state);
-    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "message Could't find file " + f.entryWav,
-                                       "sound.wait " + f.stopWav, "message Could't find file " + f.movementWav}));
+    QCOMPARE(f.log.calls,
+             (QStringList{"sound.wait " + f.stopWav, "message Could't find file " + f.entryWav,
+                          "sound.wait " + f.stopWav, "message Could't find file " + f.movementWav}));
 }
 
 void TestAuditoryCues::missingStepSoundIsSilent()
@@ -181,7 +183,8 @@ void TestAuditoryCues::editorTest_data()
         << QStringLiteral("WAVE") << QStringLiteral("paynt") << QStringLiteral("Paint")
         << QStringList{"sound.play WAVE"};
     QTest::newRow("the phonetic spelling is spoken without stopping speech first")
-        << QString() << QStringLiteral("paynt") << QStringLiteral("Paint") << QStringList{"speech.speak paynt"};
+        << QString() << QStringLiteral("paynt") << QStringLiteral("Paint")
+        << QStringList{"speech.speak paynt"};
     QTest::newRow("a page with only a name speaks the name exactly as typed")
         << QString() << QString() << QStringLiteral("Tom & Jerry") << QStringList{"speech.speak Tom & Jerry"};
     QTest::newRow("a page with only a spelling speaks it")

@@ -68,8 +68,8 @@ void TestGioShell::initTestCase()
 void TestGioShell::launcherStartsItsProgram()
 {
     const QString launcher = m_work.filePath(QStringLiteral("Drawing.desktop"));
-    writeFile(launcher, "[Desktop Entry]\nType=Application\nName=Drawing\nExec=" + QFile::encodeName(m_script) +
-                            " drawing\n");
+    writeFile(launcher, "[Desktop Entry]\nType=Application\nName=Drawing\nExec=" +
+                            QFile::encodeName(m_script) + " drawing\n");
     GioShell shell;
     const Shell::Result result = shell.open(launcher, QString());
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -120,15 +120,16 @@ void TestGioShell::refusedLauncherSaysWhy_data()
     QTest::newRow("a launcher without Exec is refused with that reason")
         << QByteArray("[Desktop Entry]\nType=Application\nName=X\n") << QStringLiteral("Exec");
     QTest::newRow("a launcher whose TryExec program is missing names it")
-        << QByteArray("[Desktop Entry]\nType=Application\nName=X\nTryExec=tilemate-no-such-program\nExec=true\n")
+        << QByteArray(
+               "[Desktop Entry]\nType=Application\nName=X\nTryExec=tilemate-no-such-program\nExec=true\n")
         << QStringLiteral("The program tilemate-no-such-program is not installed");
     QTest::newRow("a launcher of another type is refused")
         << QByteArray("[Desktop Entry]\nType=Directory\nName=X\n")
         << QStringLiteral("The launcher is of type Directory, not an application");
-    QTest::newRow("a damaged launcher is refused")
-        << QByteArray("\x01\x02 not a key file\n[[[") << QString();
+    QTest::newRow("a damaged launcher is refused") << QByteArray("\x01\x02 not a key file\n[[[") << QString();
     QTest::newRow("a launcher without its section is refused")
-        << QByteArray("[Something Else]\nExec=true\n") << QStringLiteral("The launcher has no [Desktop Entry] section");
+        << QByteArray("[Something Else]\nExec=true\n")
+        << QStringLiteral("The launcher has no [Desktop Entry] section");
 }
 
 void TestGioShell::refusedLauncherSaysWhy()

@@ -45,8 +45,9 @@ void TestSound::loopWord()
     sound.playWaveFile(wave, loopWord);
     sound.playWaveAndWait(wave, loopWord);
     // Waiting for a looping sound would never end, so the waiting form always plays once.
-    QCOMPARE(log.calls, (QStringList{(loops ? QStringLiteral("sound.play.loop ") : QStringLiteral("sound.play ")) + wave,
-                                     QStringLiteral("sound.wait ") + wave}));
+    QCOMPARE(log.calls,
+             (QStringList{(loops ? QStringLiteral("sound.play.loop ") : QStringLiteral("sound.play ")) + wave,
+                          QStringLiteral("sound.wait ") + wave}));
 }
 
 void TestSound::waitingPlayHandsOverEvenMissingFiles()
@@ -110,7 +111,8 @@ void TestSound::programCarriesOnAfterAMissingFile()
     QTimer::singleShot(5000, &loop, [&] { loop.exit(-1); });
     QCOMPARE(loop.exec(), 7);
     QVERIFY(nextEventRan);
-    QCOMPARE(log.calls, (QStringList{QStringLiteral("message Could't find file ") + folder.file(QStringLiteral("gone.wav")),
+    QCOMPARE(log.calls, (QStringList{QStringLiteral("message Could't find file ") +
+                                         folder.file(QStringLiteral("gone.wav")),
                                      QStringLiteral("sound.play ") + next}));
     QVERIFY(!messages.texts().first().contains(QStringLiteral("terminate")));
 }

@@ -1,5 +1,5 @@
-// Wave files and speech on the real voice: libsndfile decodes, SDL plays through its dummy driver in real time,
-// espeak-ng speaks.
+// Wave files and speech on the real voice: libsndfile decodes, SDL plays through its dummy driver in real
+// time, espeak-ng speaks.
 #include "ToneWave.h"
 #include "platform/AudioVoice.h"
 #include "platform/EspeakSpeech.h"
@@ -135,13 +135,15 @@ void TestSoundBackend::everyWaveVariantDecodes()
     auto track = WaveTrack::open(path, false, out);
     QVERIFY(track);
     // Block codecs round the length up to whole blocks.
-    QVERIFY2(track->seconds() >= 0.5 && track->seconds() < 0.57, qPrintable(QString::number(track->seconds())));
+    QVERIFY2(track->seconds() >= 0.5 && track->seconds() < 0.57,
+             qPrintable(QString::number(track->seconds())));
     const std::vector<float> left = decodeAll(*track, out);
     // As long as the file says at the device's rate; a 440 Hz tone at half of full scale (RMS 0.354).
     QCOMPARE(int(left.size()), int(std::lround(track->seconds() * 44100)));
     QVERIFY2(std::abs(ToneWave::rms(left) - 0.354) < 0.06, qPrintable(QString::number(ToneWave::rms(left))));
     const std::vector<float> tone(left.begin(), left.begin() + std::min<size_t>(left.size(), 22050));
-    QVERIFY2(std::abs(ToneWave::periods(tone) - 220) <= 4, qPrintable(QString::number(ToneWave::periods(tone))));
+    QVERIFY2(std::abs(ToneWave::periods(tone) - 220) <= 4,
+             qPrintable(QString::number(ToneWave::periods(tone))));
 }
 
 void TestSoundBackend::unplayableFileIsSilent_data()
@@ -230,7 +232,8 @@ void TestSoundBackend::newSoundCutsOffTheOld()
     // The long tone does not come back once the short one is over.
     QCOMPARE(peak(recorder.take()), 0.0f);
     // What played meanwhile was the short tone alone: 880 Hz for 0.3 s, plus at most a buffer of the old one.
-    QVERIFY2(std::abs(ToneWave::periods(second) - 264) <= 12, qPrintable(QString::number(ToneWave::periods(second))));
+    QVERIFY2(std::abs(ToneWave::periods(second) - 264) <= 12,
+             qPrintable(QString::number(ToneWave::periods(second))));
 }
 
 void TestSoundBackend::loopingPlaysOnUntilStopped()

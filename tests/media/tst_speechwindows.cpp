@@ -110,12 +110,16 @@ void TestSpeechWindows::testWindowLayout_data()
     addControl("FrTestSpeech", QString(), 0, 0, 3330, 4080);
     addControl("Label44", QStringLiteral("Click the \"Test\" button."), 60, 435, 3195, 270);
     addControl("CmdTestSpeech", QStringLiteral("Test"), 1275, 840, 780, 360);
-    addControl("Label1",
-               QStringLiteral("If you do not hear the computer say the words \"This is a test\", then do the following:"),
-               390, 1350, 2640, 690);
-    addControl("Label2",
-               QStringLiteral("From the pulldown menu, click on Speech and then click on \"Install Synthesized Speech\""),
-               375, 2250, 2640, 735);
+    addControl(
+        "Label1",
+        QStringLiteral(
+            "If you do not hear the computer say the words \"This is a test\", then do the following:"),
+        390, 1350, 2640, 690);
+    addControl(
+        "Label2",
+        QStringLiteral(
+            "From the pulldown menu, click on Speech and then click on \"Install Synthesized Speech\""),
+        375, 2250, 2640, 735);
     addControl("CmdCloseSpeech", QStringLiteral("Close"), 1148, 3420, 1035, 360);
 }
 
@@ -196,31 +200,38 @@ void TestSpeechWindows::installWindowLayout_data()
     QTest::addColumn<QRect>("twips");
     addControl("FrSpeechInstall", QStringLiteral("Microsoft Text-To-Speech"), 0, 0, 6630, 7230);
     addControl("Shape7", QString(), 255, 360, 6180, 5970);
-    addControl("Label39", QStringLiteral("Important:  Please read these instructions carefully before installing"), 405,
+    addControl("Label39",
+               QStringLiteral("Important:  Please read these instructions carefully before installing"), 405,
                495, 4305, 570);
     addControl(
         "Label40",
         QStringLiteral(
-            "If your computer is not outputting synthesized speech, then chances are Microsoft's Text-to-Speech engine "
-            "wasn't installed on your computer.  It comes installed with Windows 2000 but may not come with other "
+            "If your computer is not outputting synthesized speech, then chances are Microsoft's "
+            "Text-to-Speech engine "
+            "wasn't installed on your computer.  It comes installed with Windows 2000 but may not come with "
+            "other "
             "operating systems.  The installation is broken down into two steps. To install Microsoft's "
-            "Text-to-Speech engine,  Click on the button in \"Step One\" and wait for it to totally finish before "
-            "clicking on the button for \"Step Two.\"  If the installation tells you that you will be overwriting a "
+            "Text-to-Speech engine,  Click on the button in \"Step One\" and wait for it to totally finish "
+            "before "
+            "clicking on the button for \"Step Two.\"  If the installation tells you that you will be "
+            "overwriting a "
             "file that is newer, then click on the option NOT to overwrite the file."),
         360, 1320, 5910, 1470);
     addControl("Label41", QStringLiteral("Step One:  Install spchapi.exe"), 1215, 2895, 4305, 270);
     addControl("CndInstallSpchapi", QStringLiteral("Install spchapi.exe"), 2130, 3285, 2595, 360);
     addControl("Label1",
-               QStringLiteral("If you are prompted to restart the computer after Step One then restart the computer, "
-                              "come back to this screen and continue with Step Two."),
+               QStringLiteral(
+                   "If you are prompted to restart the computer after Step One then restart the computer, "
+                   "come back to this screen and continue with Step Two."),
                375, 3795, 5985, 420);
     addControl("Label42", QStringLiteral("Step Two:  Install tv_enua.exe"), 1515, 4335, 3810, 270);
     addControl("CndInstallTvua", QStringLiteral("Install tv_enua.exe"), 2130, 4680, 2595, 360);
     addControl("Label2",
-               QStringLiteral("If you are prompted to restart the computer after Step Two then restart the computer. "
-                              "After the computer is restarted, from the pulldown menu, click on \"Speech\" and then "
-                              "click on \"Test Synthesized Speech\" to make sure the the installation of Microsoft's "
-                              "Text-to-Speech was successful."),
+               QStringLiteral(
+                   "If you are prompted to restart the computer after Step Two then restart the computer. "
+                   "After the computer is restarted, from the pulldown menu, click on \"Speech\" and then "
+                   "click on \"Test Synthesized Speech\" to make sure the the installation of Microsoft's "
+                   "Text-to-Speech was successful."),
                330, 5205, 5985, 810);
     addControl("CmdInstallClose", QStringLiteral("Close"), 2190, 6495, 2595, 360);
 }
