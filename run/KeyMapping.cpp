@@ -11,34 +11,21 @@ int KeyMapping::virtualKeyCode(int qtKey, bool keypad)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return 112 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-    case Qt::Key_Space:
-        return 32;
+    case Qt::Key_Space: return 32;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Escape:
-        return 27;
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Escape: return 27;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-        return 18;
-    case Qt::Key_Control:
-        return 17;
-    default:
-        return UnmappedKey;
+    case Qt::Key_AltGr: return 18;
+    case Qt::Key_Control: return 17;
+    default: return UnmappedKey;
     }
 }

@@ -46,8 +46,8 @@ RunChooser::RunChooser(QWidget* parent)
 bool RunChooser::fill(const QString& folder)
 {
     m_list->clear();
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.swd")}, QDir::Files,
-                                                     QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.swd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     m_list->addItems(names);
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);

@@ -96,40 +96,26 @@ void RunController::apply(const ScanActions& actions)
     const QScopedValueRollback busy(m_busy, true);
     for (const ScanAction& a : actions) {
         switch (a.kind) {
-        case Kind::UnhighlightTile:
-            unhighlightTile(a.value);
-            break;
-        case Kind::HighlightTile:
-            highlightCurrentTile();
-            break;
+        case Kind::UnhighlightTile: unhighlightTile(a.value); break;
+        case Kind::HighlightTile: highlightCurrentTile(); break;
         case Kind::Announce:
             announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder);
             break;
-        case Kind::Launch:
-            launchCurrentEntry();
-            break;
-        case Kind::ShowContinuePanel:
-            m_view.showContinuePanel();
-            break;
-        case Kind::HideContinuePanel:
-            m_view.hideContinuePanel();
-            break;
+        case Kind::Launch: launchCurrentEntry(); break;
+        case Kind::ShowContinuePanel: m_view.showContinuePanel(); break;
+        case Kind::HideContinuePanel: m_view.hideContinuePanel(); break;
         case Kind::StartScanTimer:
             if (a.value > 0)
                 m_scanTimer.setIntervalMs(a.value);
             m_scanTimer.start();
             break;
-        case Kind::StopScanTimer:
-            m_scanTimer.stop();
-            break;
+        case Kind::StopScanTimer: m_scanTimer.stop(); break;
         case Kind::StartStepTimer:
             if (a.value > 0)
                 m_stepTimer.setIntervalMs(a.value);
             m_stepTimer.start();
             break;
-        case Kind::StopStepTimer:
-            m_stepTimer.stop();
-            break;
+        case Kind::StopStepTimer: m_stepTimer.stop(); break;
         }
     }
 }

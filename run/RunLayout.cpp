@@ -6,7 +6,10 @@
 
 namespace {
 // Divisions are done in floating point and rounded half to even.
-qint32 roundTwips(double v) { return qint32(std::nearbyint(v)); }
+qint32 roundTwips(double v)
+{
+    return qint32(std::nearbyint(v));
+}
 } // namespace
 
 RunGeometry runScreenGeometry(qint32 screenWidth, qint32 screenHeight, int lastEntryIndex)
@@ -67,8 +70,8 @@ QString informationLine(const AppState& state)
     QString line = QStringLiteral("Desktop Filename = ") + state.desktopFileName;
     switch (state.scanType) {
     case 1:
-        line += QStringLiteral("    Scan Type = Step Scanning with 2 switches.  ") + QStringLiteral("  The ") +
-                state.keyCodeTable.caption(state.scanKeyIndex) +
+        line += QStringLiteral("    Scan Type = Step Scanning with 2 switches.  ") +
+                QStringLiteral("  The ") + state.keyCodeTable.caption(state.scanKeyIndex) +
                 QStringLiteral(" scans and any other key will launch the program");
         break;
     case 2:
@@ -85,8 +88,7 @@ QString informationLine(const AppState& state)
         line += QStringLiteral("    Program launched by clicking the mouse ") +
                 QStringLiteral("or pressing a touch screen directly on the program.  ");
         break;
-    default:
-        break;
+    default: break;
     }
     return line;
 }

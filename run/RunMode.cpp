@@ -41,13 +41,16 @@ struct RunMode::Fallbacks {
 };
 
 namespace {
-QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QColor toColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 } // namespace
 
 RunMode::RunMode(Form1& form)
-    : m_form(form), m_chooser(new RunChooser(form.frameRun())), m_continue(new ContinuePanel(form.frameRun())),
-      m_fileInfo(new QLabel(form.frameRun())), m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer()),
-      m_fallbacks(std::make_unique<Fallbacks>())
+    : m_form(form), m_chooser(new RunChooser(form.frameRun())),
+      m_continue(new ContinuePanel(form.frameRun())), m_fileInfo(new QLabel(form.frameRun())),
+      m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer()), m_fallbacks(std::make_unique<Fallbacks>())
 {
     for (int i = 0; i < TileCount; ++i) {
         m_tiles[size_t(i)] = new RunTile(i, form.frameRun());
@@ -187,14 +190,16 @@ void RunMode::layOutRunScreen()
         if (p.problem.isEmpty())
             continue;
         m_form.services().messages->inform(
-            QStringLiteral("The Graphic File ") + paths.at(i) + QStringLiteral(" could not be read for entry ") +
-            state.runEntries[size_t(i)].programName + QStringLiteral(" (") + p.problem + QStringLiteral(")\n") +
+            QStringLiteral("The Graphic File ") + paths.at(i) +
+            QStringLiteral(" could not be read for entry ") + state.runEntries[size_t(i)].programName +
+            QStringLiteral(" (") + p.problem + QStringLiteral(")\n") +
             QStringLiteral(" The graphic will be substituted with a checkerboard"));
         state.entryProblem = 1;
     }
     if (pictures.checkersUnusable)
-        m_form.services().messages->inform(QStringLiteral("The checkerboard picture ") + checkers +
-                                           QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
+        m_form.services().messages->inform(
+            QStringLiteral("The checkerboard picture ") + checkers +
+            QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
 
     for (RunTile* t : m_tiles) {
         t->hide();
@@ -204,11 +209,13 @@ void RunMode::layOutRunScreen()
         RunTile* t = m_tiles[size_t(i)];
         const TilePicture& p = pictures.pictures.at(i);
         t->setCaption(state.runEntries[size_t(i)].programName);
-        t->setGeometry(Twips::rect(g.tileOrigins.at(i).x(), g.tileOrigins.at(i).y(), g.tileWidth, g.tileHeight));
+        t->setGeometry(
+            Twips::rect(g.tileOrigins.at(i).x(), g.tileOrigins.at(i).y(), g.tileWidth, g.tileHeight));
         t->setPicture(p.image);
         const QSizeF shown = p.shownTwips;
-        t->picture()->setGeometry(Twips::rect((g.tileWidth - shown.width()) / 2, (g.tileHeight - shown.height()) / 2,
-                                              shown.width(), shown.height()));
+        t->picture()->setGeometry(Twips::rect((g.tileWidth - shown.width()) / 2,
+                                              (g.tileHeight - shown.height()) / 2, shown.width(),
+                                              shown.height()));
         t->setColours(QColor(205, 205, 205), Qt::black);
         t->show();
     }
@@ -262,7 +269,8 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int code = KeyMapping::virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+        const int code =
+            KeyMapping::virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
         // Esc, Alt and Ctrl pass on, so Alt still opens the menu bar.
         if (ScanEngine::isReservedKey(code))
             return false;

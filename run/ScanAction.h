@@ -5,15 +5,15 @@
 // What the scan engine asks the run screen to do, in order.
 struct ScanAction {
     enum class Kind {
-        UnhighlightTile,   // tile: back to the normal colours
-        HighlightTile,     // the tile of currentEntry (given as tile): the highlight colours
-        Announce,          // the entry of currentEntry is heard
-        Launch,            // the entry of currentEntry is opened
+        UnhighlightTile, // tile: back to the normal colours
+        HighlightTile,   // the tile of currentEntry (given as tile): the highlight colours
+        Announce,        // the entry of currentEntry is heard
+        Launch,          // the entry of currentEntry is opened
         ShowContinuePanel,
         HideContinuePanel,
-        StartScanTimer,    // value: interval in ms, 0 keeps the interval; always a full interval
+        StartScanTimer, // value: interval in ms, 0 keeps the interval; always a full interval
         StopScanTimer,
-        StartStepTimer,    // as StartScanTimer; starting a running timer restarts it
+        StartStepTimer, // as StartScanTimer; starting a running timer restarts it
         StopStepTimer,
     };
     Kind kind;

@@ -106,8 +106,7 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
             out << ScanAction{Kind::Launch};
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return out;
 }

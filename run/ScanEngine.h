@@ -25,11 +25,14 @@ public:
     ScanActions start(TimePoint now);
 
     // Esc, Alt and Ctrl never reach the engine; the caller drops them with this test.
-    static bool isReservedKey(int virtualKey) { return virtualKey == 27 || virtualKey == 18 || virtualKey == 17; }
+    static bool isReservedKey(int virtualKey)
+    {
+        return virtualKey == 27 || virtualKey == 18 || virtualKey == 17;
+    }
 
     ScanActions handleKeyInput(qint16 virtualKey, TimePoint now);
     ScanActions handleClickInput(TimePoint now);
-    ScanActions tileClick(int tile, TimePoint now);         // a click on tile i, its frame or its picture
+    ScanActions tileClick(int tile, TimePoint now); // a click on tile i, its frame or its picture
     ScanActions scanTimerTick(TimePoint now);
     ScanActions stepTimerTick(TimePoint now);
 

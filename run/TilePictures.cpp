@@ -100,14 +100,16 @@ TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qi
             continue;
         }
         if (!checkersReady) {
-            const Decoded c = decode(checkersPath, tileWidth, tileHeight, devicePixelRatio, PictureDecode::Scaled);
+            const Decoded c =
+                decode(checkersPath, tileWidth, tileHeight, devicePixelRatio, PictureDecode::Scaled);
             if (!c.image.isNull()) {
                 checkers.image = c.image;
                 checkers.image.setDevicePixelRatio(devicePixelRatio);
                 checkers.shownTwips = c.shownTwips;
             } else {
                 const QImage drawn = drawnCheckerboard();
-                checkers.shownTwips = fitPictureInTile(QSizeF(drawn.size()) * TwipsPerPixel, tileWidth, tileHeight);
+                checkers.shownTwips =
+                    fitPictureInTile(QSizeF(drawn.size()) * TwipsPerPixel, tileWidth, tileHeight);
                 checkers.image = fromImage(drawn, checkers.shownTwips, devicePixelRatio);
                 set.checkersUnusable = true;
             }

@@ -10,10 +10,10 @@
 // photographs opens fast and small. A picture that cannot be decoded, or an entry without one, gets the
 // checkerboard; when the checkerboard file itself is unusable, one drawn here stands in.
 struct TilePicture {
-    QImage image;        // at the shown size times the device pixel ratio
-    QSizeF shownTwips;   // the size the picture takes in its tile
+    QImage image;      // at the shown size times the device pixel ratio
+    QSizeF shownTwips; // the size the picture takes in its tile
     bool substituted = false;
-    QString problem;     // why the entry's own picture could not be shown; empty when it was
+    QString problem; // why the entry's own picture could not be shown; empty when it was
 };
 
 struct TilePictureSet {

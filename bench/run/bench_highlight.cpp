@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     const auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
     std::printf("platform %s, window %dx%d, %d presses\n", qPrintable(QGuiApplication::platformName()),
                 form.width(), form.height(), presses);
-    std::printf("key press to repainted highlight: median %.2f ms, 95th %.2f ms, max %.2f ms\n", at(0.5), at(0.95),
-                ms.back());
+    std::printf("key press to repainted highlight: median %.2f ms, 95th %.2f ms, max %.2f ms\n", at(0.5),
+                at(0.95), ms.back());
     return 0;
 }

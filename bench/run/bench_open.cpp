@@ -32,8 +32,8 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-// A photograph-like picture: soft gradients under grain, about 4 MB as a JPEG of quality 90, as a 12-megapixel
-// camera's photographs are.
+// A photograph-like picture: soft gradients under grain, about 4 MB as a JPEG of quality 90, as a
+// 12-megapixel camera's photographs are.
 QImage photograph(int seed)
 {
     QImage img(4000, 3000, QImage::Format_RGB32);

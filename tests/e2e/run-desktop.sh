@@ -80,11 +80,15 @@ export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
 pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) ||
+  fail "no Tilemate window"
 [[ -n "$win" ]] || fail "no Tilemate window"
 
 # The colour of one pixel of the window, as RRGGBB.
-pixel() { import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'; }
+pixel() {
+  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
+}
 pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
 # Twips to pixels, to nearest.
 px() { echo $(( ($1 * 2 + 15) / 30 )); }
@@ -98,7 +102,8 @@ choose() { # $1: position of the desktop file in the chooser's list (0 = first)
   # The chooser is navy; find where the client area starts below the menu bar.
   local found=""
   for ((t = 0; t < 50; t++)); do
-    found=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' | cut -d, -f2 | cut -d: -f1)
+    found=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' |
+      cut -d, -f2 | cut -d: -f1)
     [[ -n "$found" ]] && break
     sleep 0.1
   done

@@ -8,7 +8,10 @@
 // Moves a manual clock forward and fires each timer at its due moments, earliest first.
 class SimulatedTime {
 public:
-    SimulatedTime(ManualClock& clock, QList<ManualTimer*> timers) : m_clock(clock), m_timers(std::move(timers)) {}
+    SimulatedTime(ManualClock& clock, QList<ManualTimer*> timers)
+        : m_clock(clock), m_timers(std::move(timers))
+    {
+    }
 
     void advance(std::chrono::milliseconds span)
     {

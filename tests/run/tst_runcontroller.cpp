@@ -3,8 +3,8 @@
 #include "FakeSoundOutput.h"
 #include "FakeSpeechSynth.h"
 #include "ManualClock.h"
-#include "SimulatedTime.h"
 #include "RecordingMessageBoxes.h"
+#include "SimulatedTime.h"
 #include "TempProgramFolder.h"
 #include "document/AppState.h"
 #include "run/RunController.h"
@@ -21,7 +21,11 @@ public:
     explicit RecordingView(CallLog* log) : m_log(log) {}
     void setTileColours(int tile, Rgb back, Rgb caption) override
     {
-        m_log->add(QStringLiteral("tile %1 %2,%3,%4 on %5").arg(tile).arg(back.red).arg(back.green).arg(back.blue)
+        m_log->add(QStringLiteral("tile %1 %2,%3,%4 on %5")
+                       .arg(tile)
+                       .arg(back.red)
+                       .arg(back.green)
+                       .arg(back.blue)
                        .arg(caption.red ? QStringLiteral("white") : QStringLiteral("black")));
     }
     void showContinuePanel() override { m_log->add(QStringLiteral("panel shown")); }
@@ -42,7 +46,10 @@ public:
         if (whileOpen)
             whileOpen();
     }
-    bool askYesNo(const QString& title, const QString& text) override { return m_recorder.askYesNo(title, text); }
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        return m_recorder.askYesNo(title, text);
+    }
     QStringList texts() const { return m_recorder.texts(); }
     std::function<void()> whileOpen;
 
@@ -82,8 +89,8 @@ struct Run {
                                                    : folder.write(name + QStringLiteral(".desktop"), "x");
         }
         controller = std::make_unique<RunController>(
-            state, view, RunServices{messages, sound, speech, shell, clock, ProgramFolder(folder.path())}, scanTimer,
-            stepTimer);
+            state, view, RunServices{messages, sound, speech, shell, clock, ProgramFolder(folder.path())},
+            scanTimer, stepTimer);
     }
     QString stop() const { return QStringLiteral("sound.wait ") + folder.file(QStringLiteral("stop.wav")); }
     QString shortcut(const QString& name) const { return folder.file(name + QStringLiteral(".desktop")); }
@@ -112,7 +119,8 @@ void TestRunController::oneSwitchDelayTimeline()
 {
     Run run(3, 4);
     run.controller->start();
-    QCOMPARE(run.take(), (QStringList{"tile 0 89,89,171 on white", run.stop(), "speech.stop", "speech.speak A"}));
+    QCOMPARE(run.take(),
+             (QStringList{"tile 0 89,89,171 on white", run.stop(), "speech.stop", "speech.speak A"}));
     QCOMPARE(run.stepTimer.intervalMs(), 3000);
 
     run.time.advance(1s); // 0 s of the timeline
@@ -189,9 +197,10 @@ void TestRunController::launchFailures_data()
     QTest::newRow("2 switches, missing shortcut") << 1 << true << "Could't find file %1" << false;
     QTest::newRow("2 switches, shell refuses: the caption keeps its doubled ampersand")
         << 1 << false << "The Tilemate was not able to run Tom && Jerry" << false;
-    QTest::newRow("timed, missing shortcut: the panel is up with the message") << 2 << true << "Could't find file %1"
-                                                                                << true;
-    QTest::newRow("1 switch, shell refuses") << 3 << false << "The Tilemate was not able to run Tom && Jerry" << true;
+    QTest::newRow("timed, missing shortcut: the panel is up with the message")
+        << 2 << true << "Could't find file %1" << true;
+    QTest::newRow("1 switch, shell refuses")
+        << 3 << false << "The Tilemate was not able to run Tom && Jerry" << true;
 }
 
 void TestRunController::launchFailures()
@@ -235,7 +244,8 @@ void TestRunController::directSelectionAnnouncesOnlyWhatItCanOpen()
     QCOMPARE(run.take(), QStringList{"message Could't find file " + run.shortcut("B")});
     run.time.advance(1s);
     run.controller->tileClicked(2);
-    QCOMPARE(run.take(), (QStringList{run.stop(), "speech.stop", "speech.speak C", "shell.open " + run.shortcut("C")}));
+    QCOMPARE(run.take(),
+             (QStringList{run.stop(), "speech.stop", "speech.speak C", "shell.open " + run.shortcut("C")}));
     run.controller->keyPressed(13);
     run.controller->clicked();
     QCOMPARE(run.take(), QStringList());

@@ -29,19 +29,28 @@ void TestRunLayout::tileGrid_data()
     QTest::addColumn<Lefts>("firstRowLefts");
 
     const Lefts five{250, 3322, 6394, 9466, 12538};
-    QTest::newRow("one entry fills one centred row") << 11520 << 1 << 1 << 1 << 14860 << 4760 << Tops{3380} << Lefts{250};
-    QTest::newRow("two entries share the width") << 11520 << 2 << 1 << 2 << 7180 << 4760 << Tops{3380} << Lefts{250, 7930};
-    QTest::newRow("three entries") << 11520 << 3 << 1 << 3 << 4620 << 4760 << Tops{3380} << Lefts{250, 5370, 10490};
+    QTest::newRow("one entry fills one centred row")
+        << 11520 << 1 << 1 << 1 << 14860 << 4760 << Tops{3380} << Lefts{250};
+    QTest::newRow("two entries share the width")
+        << 11520 << 2 << 1 << 2 << 7180 << 4760 << Tops{3380} << Lefts{250, 7930};
+    QTest::newRow("three entries") << 11520 << 3 << 1 << 3 << 4620 << 4760 << Tops{3380}
+                                   << Lefts{250, 5370, 10490};
     QTest::newRow("five entries") << 11520 << 5 << 1 << 5 << 2572 << 4760 << Tops{3380} << five;
-    QTest::newRow("six entries make two rows from the top") << 11520 << 6 << 2 << 1 << 2572 << 4760 << Tops{50, 5510} << five;
+    QTest::newRow("six entries make two rows from the top")
+        << 11520 << 6 << 2 << 1 << 2572 << 4760 << Tops{50, 5510} << five;
     QTest::newRow("ten entries") << 11520 << 10 << 2 << 5 << 2572 << 4760 << Tops{50, 5510} << five;
-    QTest::newRow("eleven entries make three rows") << 11520 << 11 << 3 << 1 << 2572 << 2840 << Tops{50, 3590, 6930} << five;
+    QTest::newRow("eleven entries make three rows")
+        << 11520 << 11 << 3 << 1 << 2572 << 2840 << Tops{50, 3590, 6930} << five;
     QTest::newRow("fifteen entries") << 11520 << 15 << 3 << 5 << 2572 << 2840 << Tops{50, 3590, 6930} << five;
-    QTest::newRow("sixteen entries make four rows") << 11520 << 16 << 4 << 1 << 2572 << 1880 << Tops{50, 2630, 5010, 7640} << five;
-    QTest::newRow("twenty entries") << 11520 << 20 << 4 << 5 << 2572 << 1880 << Tops{50, 2630, 5010, 7640} << five;
+    QTest::newRow("sixteen entries make four rows")
+        << 11520 << 16 << 4 << 1 << 2572 << 1880 << Tops{50, 2630, 5010, 7640} << five;
+    QTest::newRow("twenty entries") << 11520 << 20 << 4 << 5 << 2572 << 1880 << Tops{50, 2630, 5010, 7640}
+                                    << five;
     // H / 2 - 250 ends in .5 on an odd height and goes to the even neighbour.
-    QTest::newRow("odd height rounds the half down to even") << 11521 << 7 << 2 << 2 << 2572 << 4760 << Tops{50, 5510} << five;
-    QTest::newRow("odd height rounds the half up to even") << 11523 << 7 << 2 << 2 << 2572 << 4762 << Tops{50, 5512} << five;
+    QTest::newRow("odd height rounds the half down to even")
+        << 11521 << 7 << 2 << 2 << 2572 << 4760 << Tops{50, 5510} << five;
+    QTest::newRow("odd height rounds the half up to even")
+        << 11523 << 7 << 2 << 2 << 2572 << 4762 << Tops{50, 5512} << five;
 }
 
 void TestRunLayout::tileGrid()
@@ -82,8 +91,10 @@ void TestRunLayout::pictureFit_data()
     QTest::newRow("a small picture keeps its size") << QSizeF(1500, 900) << 2572 << 1880 << QSizeF(1500, 900);
     QTest::newRow("a picture exactly 500 twips smaller than its tile is not scaled")
         << QSizeF(2072, 1380) << 2572 << 1880 << QSizeF(2072, 1380);
-    QTest::newRow("a tall picture is scaled by height only") << QSizeF(1000, 4000) << 2572 << 1880 << QSizeF(345, 1380);
-    QTest::newRow("a very wide picture is scaled by width only") << QSizeF(8288, 1000) << 2572 << 1880 << QSizeF(2072, 250);
+    QTest::newRow("a tall picture is scaled by height only")
+        << QSizeF(1000, 4000) << 2572 << 1880 << QSizeF(345, 1380);
+    QTest::newRow("a very wide picture is scaled by width only")
+        << QSizeF(8288, 1000) << 2572 << 1880 << QSizeF(2072, 250);
 }
 
 void TestRunLayout::pictureFit()
@@ -102,17 +113,21 @@ void TestRunLayout::informationLine_data()
     QTest::addColumn<int>("scanType");
     QTest::addColumn<QString>("line");
     QTest::newRow("step scanning with 2 switches names the scan key")
-        << 1 << "Desktop Filename = my & desk.swd    Scan Type = Step Scanning with 2 switches.    The Space Key "
-                "scans and any other key will launch the program";
+        << 1
+        << "Desktop Filename = my & desk.swd    Scan Type = Step Scanning with 2 switches.    The Space Key "
+           "scans and any other key will launch the program";
     QTest::newRow("timed scanning gives the rate")
-        << 2 << "Desktop Filename = my & desk.swd    Scan Type = Timed Scanning.    Scanning Rate = 3 seconds.   "
-                "Pressing any key will launch the program";
+        << 2
+        << "Desktop Filename = my & desk.swd    Scan Type = Timed Scanning.    Scanning Rate = 3 seconds.   "
+           "Pressing any key will launch the program";
     QTest::newRow("step scanning with 1 switch gives the delay")
-        << 3 << "Desktop Filename = my & desk.swd    Scan Type = Step Scanning with 1 switch.   Pressing any key "
-                "will scan.    Waiting 7 seconds will run the program.";
+        << 3
+        << "Desktop Filename = my & desk.swd    Scan Type = Step Scanning with 1 switch.   Pressing any key "
+           "will scan.    Waiting 7 seconds will run the program.";
     QTest::newRow("direct selection")
-        << 4 << "Desktop Filename = my & desk.swd    Program launched by clicking the mouse or pressing a touch "
-                "screen directly on the program.  ";
+        << 4
+        << "Desktop Filename = my & desk.swd    Program launched by clicking the mouse or pressing a touch "
+           "screen directly on the program.  ";
     QTest::newRow("an unknown scan type adds nothing") << 9 << "Desktop Filename = my & desk.swd";
 }
 

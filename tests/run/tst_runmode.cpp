@@ -66,15 +66,19 @@ struct Window {
             picture.fill(Qt::darkGreen);
             const QString picturePath = folder.file(name + QStringLiteral(".png"));
             picture.save(picturePath);
-            file.entries << DesktopEntry{name, {}, folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n"),
-                                         picturePath, {}};
+            file.entries << DesktopEntry{name,
+                                         {},
+                                         folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n"),
+                                         picturePath,
+                                         {}};
         }
         return folder.write(fileName, DesktopFileFormat::write(file));
     }
     void open(const QString& fileName)
     {
         form->menuItem("Run")->trigger();
-        const QList<QListWidgetItem*> items = run().chooser()->fileList()->findItems(fileName, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items =
+            run().chooser()->fileList()->findItems(fileName, Qt::MatchExactly);
         QVERIFY(!items.isEmpty());
         run().chooser()->fileList()->setCurrentItem(items.first());
         run().chooser()->openButton()->click();
@@ -135,7 +139,8 @@ void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
     QCOMPARE(w.run().chooser()->geometry(), Twips::rect(0, 0, 3330, 4185));
     QCOMPARE(w.form->size(), QSize(Twips::toPx(3460), Twips::toPx(4885)));
     const AppState& s = w.form->state();
-    QCOMPARE(w.form->pos(), QPoint(Twips::toPx((s.screenWidth - 3330) / 2.0), Twips::toPx((s.screenHeight - 4185) / 2.0)));
+    QCOMPARE(w.form->pos(),
+             QPoint(Twips::toPx((s.screenWidth - 3330) / 2.0), Twips::toPx((s.screenHeight - 4185) / 2.0)));
     QCOMPARE(w.form->frameRun()->size(), QSize(Twips::toPx(s.screenWidth), Twips::toPx(s.screenHeight)));
     QVERIFY(w.form->menuItem("Administration")->isVisible());
     QVERIFY(!w.form->menuItem("MenuSave")->isVisible());
@@ -281,7 +286,6 @@ void TestRunMode::directSelectionByTileClick()
     w.click(w.tile(2));
     QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("C.desktop")});
     QVERIFY(!w.run().continuePanel()->isVisible());
-
 }
 
 void TestRunMode::picturesAreDecodedToTheirShownSize()
@@ -326,7 +330,8 @@ void TestRunMode::undecodablePictureShowsTheCheckerboard()
     QVERIFY(w.run().isLive());
     const QStringList texts = w.messages.texts();
     QCOMPARE(texts.size(), checkersPresent ? 1 : 2);
-    QVERIFY(texts.first().startsWith("The Graphic File " + w.folder.file("B.png") + " could not be read for entry B"));
+    QVERIFY(texts.first().startsWith("The Graphic File " + w.folder.file("B.png") +
+                                     " could not be read for entry B"));
     QVERIFY(texts.first().endsWith("\n The graphic will be substituted with a checkerboard"));
     if (!checkersPresent)
         QVERIFY(texts.last().startsWith("The checkerboard picture "));

@@ -19,9 +19,13 @@ QString describe(const ScanActions& actions)
         case ScanAction::Kind::Launch: out << QStringLiteral("launch"); break;
         case ScanAction::Kind::ShowContinuePanel: out << QStringLiteral("show panel"); break;
         case ScanAction::Kind::HideContinuePanel: out << QStringLiteral("hide panel"); break;
-        case ScanAction::Kind::StartScanTimer: out << QStringLiteral("start scan timer %1").arg(a.value); break;
+        case ScanAction::Kind::StartScanTimer:
+            out << QStringLiteral("start scan timer %1").arg(a.value);
+            break;
         case ScanAction::Kind::StopScanTimer: out << QStringLiteral("stop scan timer"); break;
-        case ScanAction::Kind::StartStepTimer: out << QStringLiteral("start step timer %1").arg(a.value); break;
+        case ScanAction::Kind::StartStepTimer:
+            out << QStringLiteral("start step timer %1").arg(a.value);
+            break;
         case ScanAction::Kind::StopStepTimer: out << QStringLiteral("stop step timer"); break;
         }
     }
@@ -80,34 +84,40 @@ void TestScanEngine::inputs_data()
     QTest::addColumn<int>("awaitingAfter");
 
     const int enter = 37, leftClick = 45;
-    QTest::newRow("2 switches: the scan key scans") << 1 << enter << Input::Key << 13
-                                                    << "unhighlight 1, announce, highlight 2" << 2 << 0;
-    QTest::newRow("2 switches: another key launches and stays") << 1 << enter << Input::Key << 32 << "launch" << 1 << 0;
+    QTest::newRow("2 switches: the scan key scans")
+        << 1 << enter << Input::Key << 13 << "unhighlight 1, announce, highlight 2" << 2 << 0;
+    QTest::newRow("2 switches: another key launches and stays")
+        << 1 << enter << Input::Key << 32 << "launch" << 1 << 0;
     QTest::newRow("2 switches: a click launches") << 1 << enter << Input::Click << 0 << "launch" << 1 << 0;
-    QTest::newRow("2 switches: a tile click is a plain click") << 1 << enter << Input::Tile2 << 0 << "launch" << 1 << 0;
-    QTest::newRow("2 switches, Left Click: a click scans") << 1 << leftClick << Input::Click << 0
-                                                           << "unhighlight 1, announce, highlight 2" << 2 << 0;
+    QTest::newRow("2 switches: a tile click is a plain click")
+        << 1 << enter << Input::Tile2 << 0 << "launch" << 1 << 0;
+    QTest::newRow("2 switches, Left Click: a click scans")
+        << 1 << leftClick << Input::Click << 0 << "unhighlight 1, announce, highlight 2" << 2 << 0;
     QTest::newRow("2 switches, Left Click: a click on another tile scans, not selects")
         << 1 << leftClick << Input::Tile2 << 0 << "unhighlight 1, announce, highlight 2" << 2 << 0;
-    QTest::newRow("2 switches, Left Click: any key launches") << 1 << leftClick << Input::Key << 13 << "launch" << 1 << 0;
-    QTest::newRow("2 switches: an unmapped key launches") << 1 << enter << Input::Key << 255 << "launch" << 1 << 0;
-    QTest::newRow("timed: a tick scans") << 2 << enter << Input::ScanTick << 0 << "unhighlight 1, announce, highlight 2"
-                                         << 2 << 0;
+    QTest::newRow("2 switches, Left Click: any key launches")
+        << 1 << leftClick << Input::Key << 13 << "launch" << 1 << 0;
+    QTest::newRow("2 switches: an unmapped key launches")
+        << 1 << enter << Input::Key << 255 << "launch" << 1 << 0;
+    QTest::newRow("timed: a tick scans")
+        << 2 << enter << Input::ScanTick << 0 << "unhighlight 1, announce, highlight 2" << 2 << 0;
     QTest::newRow("timed: a key stops the timer, shows the panel, launches")
         << 2 << enter << Input::Key << 65 << "stop scan timer, show panel, launch" << 1 << 1;
-    QTest::newRow("timed: a click does the same") << 2 << enter << Input::Click << 0
-                                                  << "stop scan timer, show panel, launch" << 1 << 1;
+    QTest::newRow("timed: a click does the same")
+        << 2 << enter << Input::Click << 0 << "stop scan timer, show panel, launch" << 1 << 1;
     QTest::newRow("1 switch: a key scans and restarts the delay")
-        << 3 << enter << Input::Key << 65 << "unhighlight 1, announce, highlight 2, stop step timer, start step timer 0"
-        << 2 << 0;
+        << 3 << enter << Input::Key << 65
+        << "unhighlight 1, announce, highlight 2, stop step timer, start step timer 0" << 2 << 0;
     QTest::newRow("1 switch: a click scans too")
         << 3 << enter << Input::Click << 0
         << "unhighlight 1, announce, highlight 2, stop step timer, start step timer 0" << 2 << 0;
     QTest::newRow("1 switch: the delay running out launches")
         << 3 << enter << Input::StepTick << 0 << "stop step timer, show panel, launch" << 1 << 1;
-    QTest::newRow("direct: a tile click selects that tile") << 4 << enter << Input::Tile2 << 0 << "launch" << 2 << 0;
+    QTest::newRow("direct: a tile click selects that tile")
+        << 4 << enter << Input::Tile2 << 0 << "launch" << 2 << 0;
     QTest::newRow("direct: a key does nothing") << 4 << enter << Input::Key << 13 << "" << 1 << 0;
-    QTest::newRow("direct: a click outside the tiles does nothing") << 4 << enter << Input::Click << 0 << "" << 1 << 0;
+    QTest::newRow("direct: a click outside the tiles does nothing")
+        << 4 << enter << Input::Click << 0 << "" << 1 << 0;
     QTest::newRow("an unknown scan type does nothing") << 7 << enter << Input::Key << 13 << "" << 1 << 0;
 }
 
@@ -144,8 +154,10 @@ void TestScanEngine::start_data()
     QTest::addColumn<int>("entryProblem");
     QTest::addColumn<QString>("actions");
     QTest::newRow("2 switches: highlight and announce") << 1 << 0 << "highlight 0, announce";
-    QTest::newRow("timed: the scan timer starts at the rate") << 2 << 0 << "highlight 0, start scan timer 2000, announce";
-    QTest::newRow("1 switch: the step timer starts at the delay") << 3 << 0 << "highlight 0, start step timer 3000, announce";
+    QTest::newRow("timed: the scan timer starts at the rate")
+        << 2 << 0 << "highlight 0, start scan timer 2000, announce";
+    QTest::newRow("1 switch: the step timer starts at the delay")
+        << 3 << 0 << "highlight 0, start step timer 3000, announce";
     QTest::newRow("direct: no highlight, no timer, silence") << 4 << 0 << "";
     QTest::newRow("a reported problem starts silently") << 2 << 1 << "highlight 0, start scan timer 2000";
     QTest::newRow("an unknown scan type highlights and announces only") << 0 << 0 << "highlight 0, announce";
@@ -243,7 +255,7 @@ void TestScanEngine::continuePanelInputOnlyDismisses()
     ScanEngine engine(state);
     // Well inside the filter interval: dismissing does not pass the filter.
     const TimePoint now = T0 + 50ms;
-    const ScanActions out = input == Input::Key ? engine.handleKeyInput(65, now)
+    const ScanActions out = input == Input::Key     ? engine.handleKeyInput(65, now)
                             : input == Input::Click ? engine.handleClickInput(now)
                                                     : engine.tileClick(2, now);
     QCOMPARE(describe(out), actions);
@@ -258,9 +270,10 @@ void TestScanEngine::wrapAround_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("actions");
     QTest::newRow("after the last of 7 comes the first") << 7 << 6 << "unhighlight 6, announce, highlight 0";
-    QTest::newRow("one entry stays highlighted and is announced again") << 1 << 0
-                                                                        << "unhighlight 0, announce, highlight 0";
-    QTest::newRow("after the last of 20 comes the first") << 20 << 19 << "unhighlight 19, announce, highlight 0";
+    QTest::newRow("one entry stays highlighted and is announced again")
+        << 1 << 0 << "unhighlight 0, announce, highlight 0";
+    QTest::newRow("after the last of 20 comes the first")
+        << 20 << 19 << "unhighlight 19, announce, highlight 0";
 }
 
 void TestScanEngine::wrapAround()
@@ -299,7 +312,8 @@ void TestScanEngine::keyCodesFromQt_data()
     QTest::newRow("Esc") << int(Qt::Key_Escape) << false << 27;
     QTest::newRow("Alt") << int(Qt::Key_Alt) << false << 18;
     QTest::newRow("Ctrl") << int(Qt::Key_Control) << false << 17;
-    QTest::newRow("a key without a code is still an input") << int(Qt::Key_Exclam) << false << KeyMapping::UnmappedKey;
+    QTest::newRow("a key without a code is still an input")
+        << int(Qt::Key_Exclam) << false << KeyMapping::UnmappedKey;
 }
 
 void TestScanEngine::keyCodesFromQt()
