@@ -54,23 +54,22 @@ struct Window {
     RunMode& run() const { return *form->runMode(); }
     RunTile* tile(int i) const { return run().tile(i); }
 
-    // Writes a desktop file of `names`, each with a shortcut and a picture of its own in the folder.
+    // Writes a desktop file of `names`, each with a shortcut and a 40 x 30 picture of its own in the folder,
+    // except the entries listed without a picture.
     QString writeDesktop(const QString& fileName, const QStringList& names, int scanType,
-                         QSize pictureSize = QSize(40, 30))
+                         const QStringList& withoutPicture = {})
     {
         DesktopFile file;
         file.settings.scanType = qint16(scanType);
         file.settings.speechMode = qint16(SpeechMode::NoSpeech);
         for (const QString& name : names) {
-            QImage picture(pictureSize, QImage::Format_RGB32);
+            QImage picture(40, 30, QImage::Format_RGB32);
             picture.fill(Qt::darkGreen);
             const QString picturePath = folder.file(name + QStringLiteral(".png"));
             picture.save(picturePath);
-            file.entries << DesktopEntry{name,
-                                         {},
-                                         folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n"),
-                                         picturePath,
-                                         {}};
+            const QString shortcut = folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n");
+            file.entries << DesktopEntry{
+                name, {}, shortcut, withoutPicture.contains(name) ? QString() : picturePath, {}};
         }
         return folder.write(fileName, DesktopFileFormat::write(file));
     }
@@ -313,15 +312,21 @@ void TestRunMode::picturesAreDecodedToTheirShownSize()
 void TestRunMode::undecodablePictureShowsTheCheckerboard_data()
 {
     QTest::addColumn<bool>("checkersPresent");
-    QTest::newRow("the checkerboard file stands in") << true;
-    QTest::newRow("without its file the checkerboard is drawn") << false;
+    QTest::addColumn<bool>("pictureNamed");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("the checkerboard file stands in") << true << true << 1;
+    QTest::newRow("without its file the checkerboard is drawn") << false << true << 2;
+    QTest::newRow("an entry without a picture gets the checkerboard silently") << true << false << 0;
 }
 
 void TestRunMode::undecodablePictureShowsTheCheckerboard()
 {
     QFETCH(bool, checkersPresent);
+    QFETCH(bool, pictureNamed);
+    QFETCH(int, messages);
     Window w;
-    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B"}, 1);
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B"}, 1,
+                   pictureNamed ? QStringList() : QStringList{"B"});
     w.folder.write(QStringLiteral("B.png"), "this is not a picture");
     if (!checkersPresent)
         QFile::remove(w.folder.file("checkers.jpg"));
@@ -329,10 +334,12 @@ void TestRunMode::undecodablePictureShowsTheCheckerboard()
 
     QVERIFY(w.run().isLive());
     const QStringList texts = w.messages.texts();
-    QCOMPARE(texts.size(), checkersPresent ? 1 : 2);
-    QVERIFY(texts.first().startsWith("The Graphic File " + w.folder.file("B.png") +
-                                     " could not be read for entry B"));
-    QVERIFY(texts.first().endsWith("\n The graphic will be substituted with a checkerboard"));
+    QCOMPARE(texts.size(), messages);
+    if (pictureNamed) {
+        QVERIFY(texts.first().startsWith("The Graphic File " + w.folder.file("B.png") +
+                                         " could not be read for entry B"));
+        QVERIFY(texts.first().endsWith("\n The graphic will be substituted with a checkerboard"));
+    }
     if (!checkersPresent)
         QVERIFY(texts.last().startsWith("The checkerboard picture "));
     const QImage shown = w.tile(1)->picture()->pixmap().toImage();
@@ -340,7 +347,7 @@ void TestRunMode::undecodablePictureShowsTheCheckerboard()
     // Light and dark squares, as the checkerboard has.
     QVERIFY(qGray(shown.pixel(1, 1)) > 200);
     QVERIFY(qGray(shown.pixel(1, shown.height() / 8 + 2)) < 170);
-    QCOMPARE(w.form->state().entryProblem, qint16(1));
+    QCOMPARE(w.form->state().entryProblem, qint16(messages > 0 ? 1 : 0));
 }
 
 void TestRunMode::runningAgainStopsTheRunAndCancelReturnsHome()
