@@ -2,6 +2,12 @@
 
 #include <QTimer>
 
+QtIntervalTimer::QtIntervalTimer(QTimer* timer) : m_timer(timer)
+{
+    // A coarse timer may fire 5 % early or late; a switch user's delay should be what the carer set.
+    m_timer->setTimerType(Qt::PreciseTimer);
+}
+
 QtIntervalTimer::~QtIntervalTimer()
 {
     QObject::disconnect(m_connection);

@@ -9,7 +9,7 @@ class QTimer;
 // One of the main window's QTimers seen as an IntervalTimer; the window keeps owning it.
 class QtIntervalTimer final : public IntervalTimer {
 public:
-    explicit QtIntervalTimer(QTimer* timer) : m_timer(timer) {}
+    explicit QtIntervalTimer(QTimer* timer);
     ~QtIntervalTimer() override;
     void setIntervalMs(int ms) override;
     void start() override;

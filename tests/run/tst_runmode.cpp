@@ -222,6 +222,7 @@ void TestRunMode::openLaysOutTheRunScreen()
              Twips::rect(0, w.form->frameRun()->height() * 15.0 - 1350, s.screenWidth, 450));
     QVERIFY(w.form->scanTimer()->isActive());
     QCOMPARE(w.form->scanTimer()->interval(), 2000);
+    QCOMPARE(w.form->scanTimer()->timerType(), Qt::PreciseTimer);
     QVERIFY(!w.form->stepTimer()->isActive());
     QVERIFY(!w.run().continuePanel()->isVisible());
 }
