@@ -1,8 +1,4 @@
-#include "CallLog.h"
-#include "ManualClock.h"
-#include "RecordingMessageBoxes.h"
-#include "TempProgramFolder.h"
-#include "app/Form1.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,24 +10,9 @@
 #include <QTimer>
 
 namespace {
-// A main window over a temporary program folder and recording services.
-struct Fixture {
-    TempProgramFolder folder;
-    CallLog log;
-    RecordingMessageBoxes messages{&log};
-    ManualClock clock;
-    int exits = 0;
-    std::unique_ptr<Form1> form;
-
-    Fixture()
-    {
-        Services services;
-        services.messages = &messages;
-        services.folder = ProgramFolder(folder.path());
-        services.clock = &clock;
-        form = std::make_unique<Form1>(services);
-        form->setExitHandler([this] { ++exits; });
-    }
+// Not shown: the banner's size and place are read as start-up leaves them.
+struct Fixture : MainWindowFixture {
+    Fixture() : MainWindowFixture(false) {}
 };
 
 const QStringList fileItems{"MenuOpen", "MenuSave", "MenuNew", "Run", "Administration", "MenuDelete", "Quit"};

@@ -1,12 +1,5 @@
+#include "MainWindowFixture.h"
 // The two speech windows opened from the main window's Speech menu, with recording services.
-#include "CallLog.h"
-#include "FakeShell.h"
-#include "FakeSoundOutput.h"
-#include "FakeSpeechSynth.h"
-#include "ManualClock.h"
-#include "RecordingMessageBoxes.h"
-#include "TempProgramFolder.h"
-#include "app/Form1.h"
 #include "app/Twips.h"
 #include "media/FormSpeech.h"
 #include "media/FormTestSpeech.h"
@@ -21,28 +14,7 @@
 #include <memory>
 
 namespace {
-struct Fixture {
-    TempProgramFolder folder;
-    CallLog log;
-    RecordingMessageBoxes messages{&log};
-    ManualClock clock;
-    FakeSoundOutput sound{&log};
-    FakeSpeechSynth speech{&log};
-    FakeShell shell{&log};
-    std::unique_ptr<Form1> form;
-
-    Fixture()
-    {
-        Services s;
-        s.messages = &messages;
-        s.folder = ProgramFolder(folder.path());
-        s.clock = &clock;
-        s.sound = &sound;
-        s.speech = &speech;
-        s.shell = &shell;
-        form = std::make_unique<Form1>(s);
-        form->show();
-    }
+struct Fixture : MainWindowFixture {
     template <typename W> W* window() const { return form->findChild<W*>(); }
     template <typename W> QList<W*> windows() const { return form->findChildren<W*>(); }
 };

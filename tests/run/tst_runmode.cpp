@@ -1,11 +1,4 @@
-#include "CallLog.h"
-#include "FakeShell.h"
-#include "FakeSoundOutput.h"
-#include "FakeSpeechSynth.h"
-#include "ManualClock.h"
-#include "RecordingMessageBoxes.h"
-#include "TempProgramFolder.h"
-#include "app/Form1.h"
+#include "MainWindowFixture.h"
 #include "app/Twips.h"
 #include "document/DesktopFileFormat.h"
 #include "run/ContinuePanel.h"
@@ -29,28 +22,7 @@ const QColor Normal(205, 205, 205);
 const QColor Blue(89, 89, 171);
 
 // A main window over fakes with a throwaway program folder.
-struct Window {
-    TempProgramFolder folder;
-    CallLog log;
-    RecordingMessageBoxes messages{&log};
-    FakeSoundOutput sound{&log};
-    FakeSpeechSynth speech{&log};
-    FakeShell shell{&log};
-    ManualClock clock;
-    std::unique_ptr<Form1> form;
-
-    Window()
-    {
-        Services s;
-        s.messages = &messages;
-        s.folder = ProgramFolder(folder.path());
-        s.clock = &clock;
-        s.sound = &sound;
-        s.speech = &speech;
-        s.shell = &shell;
-        form = std::make_unique<Form1>(s);
-        form->show();
-    }
+struct Window : MainWindowFixture {
     RunMode& run() const { return *form->runMode(); }
     RunTile* tile(int i) const { return run().tile(i); }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CallLog.h"
+#include "FakeShell.h"
+#include "FakeSoundOutput.h"
+#include "FakeSpeechSynth.h"
+#include "ManualClock.h"
+#include "RecordingMessageBoxes.h"
+#include "TempProgramFolder.h"
+#include "app/Form1.h"
+
+#include <memory>
+
+// A main window over a throwaway program folder and recording services that share one call log.
+// Tests that use it link tilemate_ui.
+struct MainWindowFixture {
+    TempProgramFolder folder;
+    CallLog log;
+    RecordingMessageBoxes messages{&log};
+    ManualClock clock;
+    FakeSoundOutput sound{&log};
+    FakeSpeechSynth speech{&log};
+    FakeShell shell{&log};
+    int exits = 0;
+    std::unique_ptr<Form1> form;
+
+    explicit MainWindowFixture(bool shown = true)
+    {
+        Services s;
+        s.messages = &messages;
+        s.folder = ProgramFolder(folder.path());
+        s.clock = &clock;
+        s.sound = &sound;
+        s.speech = &speech;
+        s.shell = &shell;
+        form = std::make_unique<Form1>(s);
+        form->setExitHandler([this] { ++exits; });
+        if (shown)
+            form->show();
+    }
+};
