@@ -23,23 +23,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-// A window built without one of its services still runs: silently, and with launches reported as failed.
-struct RunMode::Fallbacks {
-    struct Silence final : SoundOutput {
-        void playWave(const QString&, bool) override {}
-        void playWaveToEnd(const QString&) override {}
-        void stop() override {}
-    } sound;
-    struct Mute final : SpeechSynth {
-        void speak(const QString&) override {}
-        void stopSpeaking() override {}
-    } speech;
-    struct NoShell final : Shell {
-        Result open(const QString&, const QString&) override { return {false, QStringLiteral("no shell")}; }
-    } shell;
-    SteadyClock clock;
-};
-
 namespace {
 QColor toColor(Rgb rgb)
 {
@@ -50,7 +33,7 @@ QColor toColor(Rgb rgb)
 RunMode::RunMode(Form1& form)
     : m_form(form), m_chooser(new RunChooser(form.frameRun())),
       m_continue(new ContinuePanel(form.frameRun())), m_fileInfo(new QLabel(form.frameRun())),
-      m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer()), m_fallbacks(std::make_unique<Fallbacks>())
+      m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer())
 {
     for (int i = 0; i < TileCount; ++i) {
         m_tiles[size_t(i)] = new RunTile(i, form.frameRun());
@@ -69,12 +52,9 @@ RunMode::RunMode(Form1& form)
     m_fileInfo->hide();
 
     const Services& s = form.services();
-    const RunServices services{*s.messages,
-                               s.sound ? *s.sound : m_fallbacks->sound,
-                               s.speech ? *s.speech : m_fallbacks->speech,
-                               s.shell ? *s.shell : m_fallbacks->shell,
-                               s.clock ? *s.clock : m_fallbacks->clock,
-                               s.folder};
+    // Every service is required: main() wires the real ones, tests the fakes.
+    Q_ASSERT(s.messages && s.sound && s.speech && s.shell && s.clock);
+    const RunServices services{*s.messages, *s.sound, *s.speech, *s.shell, *s.clock, s.folder};
     m_controller = std::make_unique<RunController>(form.state(), *this, services, m_scanTimer, m_stepTimer);
 
     connect(form.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);

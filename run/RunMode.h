@@ -63,8 +63,6 @@ private:
     QLabel* m_fileInfo;
     QtIntervalTimer m_scanTimer;
     QtIntervalTimer m_stepTimer;
-    struct Fallbacks;
-    std::unique_ptr<Fallbacks> m_fallbacks;
     std::unique_ptr<RunController> m_controller;
     PictureDecode m_decode = PictureDecode::Scaled;
     bool m_live = false;
