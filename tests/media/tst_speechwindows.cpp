@@ -55,6 +55,27 @@ void addControl(const char* name, const QString& text, int left, int top, int wi
 {
     QTest::newRow(name) << QString::fromLatin1(name) << text << QRect(left, top, width, height);
 }
+
+// What is wrong with the named control's place, size or text; empty when nothing is.
+// A label may grow downwards where the substitute font needs more lines; nothing else moves.
+QString controlProblem(QWidget* window, const QString& name, const QString& text, const QRect& twips)
+{
+    auto* control = window->findChild<QWidget*>(name);
+    if (!control)
+        return name + QStringLiteral(" is missing");
+    const QRect expected = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
+    const QRect actual = control->geometry();
+    const bool heightOk = qobject_cast<QLabel*>(control)
+                              ? actual.height() >= expected.height() && actual.height() <= expected.height() + 15
+                              : actual.height() == expected.height();
+    if (actual.topLeft() != expected.topLeft() || actual.width() != expected.width() || !heightOk)
+        return QStringLiteral("%1 stands at %2,%3 %4x%5 px, not %6,%7 %8x%9 px")
+            .arg(name).arg(actual.x()).arg(actual.y()).arg(actual.width()).arg(actual.height())
+            .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+    if (textOf(control) != text)
+        return QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(name, textOf(control), text);
+    return {};
+}
 } // namespace
 
 class TestSpeechWindows : public QObject {
@@ -106,17 +127,9 @@ void TestSpeechWindows::testWindowLayout()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Test Synthesized Speech"));
     QCOMPARE(window->size(), QSize(Twips::toPx(3330), Twips::toPx(4140)));
-    auto* control = window->findChild<QWidget*>(name);
-    QVERIFY(control);
-    // A label may grow downwards where the substitute font needs more lines; nothing else moves.
-    const QRect expected = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
-    QCOMPARE(control->geometry().topLeft(), expected.topLeft());
-    QCOMPARE(control->width(), expected.width());
-    if (qobject_cast<QLabel*>(control))
-        QVERIFY(control->height() >= expected.height() && control->height() <= expected.height() + 15);
-    else
-        QCOMPARE(control->height(), expected.height());
-    QCOMPARE(textOf(control), text);
+    const QString problem = controlProblem(window, name, text, twips);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QWidget* control = window->findChild<QWidget*>(name);
     if (name == QLatin1String("Label44"))
         QVERIFY(static_cast<QLabel*>(control)->alignment() & Qt::AlignHCenter);
 }
@@ -219,17 +232,9 @@ void TestSpeechWindows::installWindowLayout()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Speech"));
     QCOMPARE(window->size(), QSize(Twips::toPx(6750), Twips::toPx(7215)));
-    auto* control = window->findChild<QWidget*>(name);
-    QVERIFY(control);
-    // A label may grow downwards where the substitute font needs more lines; nothing else moves.
-    const QRect expected = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
-    QCOMPARE(control->geometry().topLeft(), expected.topLeft());
-    QCOMPARE(control->width(), expected.width());
-    if (qobject_cast<QLabel*>(control))
-        QVERIFY(control->height() >= expected.height() && control->height() <= expected.height() + 15);
-    else
-        QCOMPARE(control->height(), expected.height());
-    QCOMPARE(textOf(control), text);
+    const QString problem = controlProblem(window, name, text, twips);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QWidget* control = window->findChild<QWidget*>(name);
     // The three headings: Arial 9.75 bold, centred.
     if (QStringList{"Label39", "Label41", "Label42"}.contains(name)) {
         auto* label = static_cast<QLabel*>(control);
