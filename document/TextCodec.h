@@ -8,5 +8,4 @@
 namespace TextCodec {
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
-bool isValidUtf8(const QByteArray& bytes);
 } // namespace TextCodec
