@@ -44,11 +44,11 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
     }
     const FileNameCheck name = applyFileNameRule(trimSpaces(typedName));
     result.boxText = name.boxText;
-    if (name.fileName.isEmpty()) {
+    if (name.problem != FileNameCheck::Problem::None) {
         result.message = name.error;
-        result.outcome = name.error == QLatin1String("Filename required") ? SaveResult::Outcome::NameRequired
-                         : name.error == QLatin1String("Filename not valid") ? SaveResult::Outcome::NameNotValid
-                                                                              : SaveResult::Outcome::NameRefused;
+        result.outcome = name.problem == FileNameCheck::Problem::Required  ? SaveResult::Outcome::NameRequired
+                         : name.problem == FileNameCheck::Problem::NotValid ? SaveResult::Outcome::NameNotValid
+                                                                            : SaveResult::Outcome::NameRefused;
         return result;
     }
 

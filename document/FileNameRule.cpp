@@ -16,10 +16,12 @@ FileNameCheck applyFileNameRule(const QString& trimmedName)
     check.boxText = trimmedName;
     if (trimmedName.size() >= 4 && trimmedName.endsWith(QLatin1String(".swd"), Qt::CaseSensitive)) {
         if (trimmedName.size() == 4) {
+            check.problem = FileNameCheck::Problem::NotValid;
             check.error = QStringLiteral("Filename not valid");
             return check;
         }
     } else if (trimmedName.isEmpty()) {
+        check.problem = FileNameCheck::Problem::Required;
         check.error = QStringLiteral("Filename required");
         return check;
     } else {
@@ -28,6 +30,8 @@ FileNameCheck applyFileNameRule(const QString& trimmedName)
     check.error = refusedNameMessage(check.boxText);
     if (check.error.isEmpty())
         check.fileName = check.boxText;
+    else
+        check.problem = FileNameCheck::Problem::Refused;
     return check;
 }
 

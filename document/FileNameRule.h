@@ -4,6 +4,8 @@
 
 // The name typed on the Save panel, turned into a desktop file name.
 struct FileNameCheck {
+    enum class Problem { None, Required, NotValid, Refused };
+    Problem problem = Problem::None;
     QString boxText;  // what the Save panel's text box holds afterwards
     QString fileName; // the final name; empty when refused
     QString error;    // the message to show when refused
