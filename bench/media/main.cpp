@@ -1,6 +1,7 @@
 // How long from asking for a sound to its first sample reaching the sound device:
 // playWaveAndWait and playWaveFile for wave files of several kinds, and speak() for a short sentence.
 // Usage: bench_media_latency [rounds]   (SDL_AUDIODRIVER chooses the device as usual)
+#include "ToneWave.h"
 #include "media/Sound.h"
 #include "platform/AudioVoice.h"
 #include "platform/EspeakSpeech.h"
@@ -8,7 +9,6 @@
 #include "platform/SdlSoundOutput.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <sndfile.h>
@@ -17,7 +17,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <random>
 #include <thread>
 #include <vector>
@@ -33,25 +32,6 @@ public:
     }
     bool askYesNo(const QString&, const QString&) override { return true; }
 };
-
-bool writeTone(const QString& path, int format, int rate, int channels, double seconds)
-{
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    const auto frames = sf_count_t(seconds * rate);
-    std::vector<float> data(size_t(frames) * size_t(channels));
-    for (sf_count_t i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            data[size_t(i * channels + c)] =
-                float(0.5 * std::sin(2 * std::numbers::pi * 660 * double(i) / rate));
-    sf_writef_float(file, data.data(), frames);
-    return sf_close(file) == 0;
-}
 
 struct Figures {
     double min, median, max;
@@ -118,7 +98,7 @@ int main(int argc, char* argv[])
     for (const Wave& w : waves) {
         const QString path =
             dir.filePath(QStringLiteral("%1.wav").arg(w.label).replace(QLatin1Char(' '), QLatin1Char('_')));
-        writeTone(path, w.format, w.rate, w.channels, 0.08);
+        ToneWave::write(path, w.format, w.rate, w.channels, 0.08, 660);
         // Back to back, each sound starts just after the device took its last buffer: the longest wait.
         // After a pause of random length it starts anywhere in the device's cycle, as a scanning step does.
         std::vector<double> backToBack, afterPause;
@@ -138,7 +118,7 @@ int main(int argc, char* argv[])
 
     {
         const QString path = dir.filePath(QStringLiteral("entry.wav"));
-        writeTone(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.3);
+        ToneWave::write(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.3, 660);
         std::vector<double> ms, call;
         for (int i = 0; i < rounds; ++i) {
             const auto start = Clock::now();
