@@ -1,9 +1,9 @@
 #include "run/TilePictures.h"
 
+#include "assets/Checkerboard.h"
 #include "run/RunLayout.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -53,16 +53,6 @@ QImage fromImage(const QImage& image, QSizeF shownTwips, qreal dpr)
 }
 } // namespace
 
-QImage drawnCheckerboard()
-{
-    QImage img(240, 240, QImage::Format_RGB32);
-    QPainter p(&img);
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            p.fillRect(c * 30, r * 30, 30, 30, (r + c) % 2 ? QColor(150, 150, 150) : QColor(235, 235, 235));
-    return img;
-}
-
 TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
                                   const QString& checkersPath, qreal devicePixelRatio, PictureDecode mode,
                                   int threads)
@@ -107,7 +97,7 @@ TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qi
                 checkers.image.setDevicePixelRatio(devicePixelRatio);
                 checkers.shownTwips = c.shownTwips;
             } else {
-                const QImage drawn = drawnCheckerboard();
+                const QImage drawn = drawCheckerboard();
                 checkers.shownTwips =
                     fitPictureInTile(QSizeF(drawn.size()) * TwipsPerPixel, tileWidth, tileHeight);
                 checkers.image = fromImage(drawn, checkers.shownTwips, devicePixelRatio);

@@ -30,5 +30,3 @@ TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qi
                                   const QString& checkersPath, qreal devicePixelRatio,
                                   PictureDecode mode = PictureDecode::Scaled, int threads = 2);
 
-// The checkerboard drawn in code, as the checkerboard file shows it.
-QImage drawnCheckerboard();

@@ -1,5 +1,7 @@
 // Draws and synthesizes the files the program expects beside it: the logo, the checkerboard picture
 // and the two scanning cues. Usage: tilemate-makeassets OUTPUT_FOLDER
+#include "assets/Checkerboard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -66,16 +68,6 @@ QImage drawLogo()
     return img;
 }
 
-QImage drawCheckers()
-{
-    QImage img(240, 240, QImage::Format_RGB32);
-    QPainter p(&img);
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            p.fillRect(c * 30, r * 30, 30, 30, (r + c) % 2 ? QColor(150, 150, 150) : QColor(235, 235, 235));
-    return img;
-}
-
 bool writeWave(const QString& path, double seconds, const std::function<double(double)>& signal)
 {
     const int frames = int(seconds * SampleRate);
@@ -110,7 +102,7 @@ int main(int argc, char* argv[])
     constexpr double pi = std::numbers::pi;
 
     bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.png")), "PNG");
-    ok = drawCheckers().save(out.filePath(QStringLiteral("checkers.jpg")), "JPG", 90) && ok;
+    ok = drawCheckerboard().save(out.filePath(QStringLiteral("checkers.jpg")), "JPG", 90) && ok;
     // The step cue: a short, crisp tick that marks each move of the highlight.
     ok = writeWave(out.filePath(QStringLiteral("stop.wav")), 0.07, [pi](double t) {
              const double envelope = std::min(1.0, t / 0.002) * std::exp(-t / 0.015);
