@@ -9,6 +9,8 @@ else
 BUILD ?= build
 endif
 JOBS ?= $(shell nproc)
+# ccache hits across clones and work trees: paths inside the tree are hashed relative to it
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: deps build run test bench clean
 
