@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/VoiceChoice.h"
+
+#include <QString>
+#include <QStringList>
+
+// Settings that belong to the person and the machine rather than to a desktop file. Every default keeps
+// the run screen exactly as it is without them.
+struct InputSettings {
+    int acceptanceMs = 0; // a press counts once held this long; 0: the moment it goes down
+    int lockoutMs = 0;    // after a selection, every input is ignored this long
+    int cycleLimit = 0;   // timed scanning pauses after this many rounds without an input; 0: never
+
+    bool operator==(const InputSettings&) const = default;
+};
+
+struct DisplaySettings {
+    int highlightBorderPx = 0; // a border of the highlight colour over the picture's edge
+    bool dimOthers = false;    // every tile but the highlighted one darkened
+    bool fillTiles = false;    // pictures enlarged to the space below their caption
+    bool fullScreen = false;
+
+    bool operator==(const DisplaySettings&) const = default;
+};
+
+struct UserSettings {
+    InputSettings input;
+    DisplaySettings display;
+    VoiceChoice speech;
+
+    bool operator==(const UserSettings&) const = default;
+};
+
+// The ranges the file and the settings window allow; values outside are clamped.
+namespace UserSettingsRange {
+struct Range {
+    int min, max;
+};
+constexpr Range AcceptanceMs{0, 2000};
+constexpr Range LockoutMs{0, 5000};
+constexpr Range CycleLimit{0, 20};
+constexpr Range HighlightBorderPx{0, 40};
+constexpr Range RateWpm{80, 450};
+constexpr Range Volume{0, 200};
+} // namespace UserSettingsRange
+
+struct UserSettingsRead {
+    UserSettings settings;
+    QStringList replaced; // "group/key" of each value that was clamped or replaced by its default
+};
+
+// $XDG_CONFIG_HOME/tilemate/tilemate.conf (~/.config/tilemate/tilemate.conf by default).
+QString defaultUserSettingsPath();
+
+// A missing or unreadable file gives the defaults; a bad value gives its default or its nearest bound.
+UserSettingsRead readUserSettings(const QString& path);
+
+// Empty when the file was written; otherwise a message for the user. The file on disk is then unchanged.
+QString writeUserSettings(const QString& path, const UserSettings& settings);
+
+// A voice name as the settings file may hold it: letters, digits, "-" and "_", a "/" between a family and
+// a name, and a "+variant"; anything else could make the speech engine look outside its own voices.
+bool isPlausibleVoiceName(const QString& name);

@@ -1,0 +1,199 @@
+#include "document/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(UserSettings)
+
+namespace {
+UserSettings with(std::function<void(UserSettings&)> change)
+{
+    UserSettings s;
+    change(s);
+    return s;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestUserSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsAreTodaysBehaviour();
+    void reading_data();
+    void reading();
+    void roundTripKeepsForeignKeys();
+    void missingFolderIsMade();
+    void unwritablePlaceGivesAMessageAndChangesNothing();
+    void pathFollowsXdgConfigHome();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestUserSettings::defaultsAreTodaysBehaviour()
+{
+    const UserSettings s;
+    QCOMPARE(s.input.acceptanceMs, 0);
+    QCOMPARE(s.input.lockoutMs, 0);
+    QCOMPARE(s.input.cycleLimit, 0);
+    QCOMPARE(s.display.highlightBorderPx, 0);
+    QVERIFY(!s.display.dimOthers && !s.display.fillTiles && !s.display.fullScreen);
+    QCOMPARE(s.speech.voice, QStringLiteral("en-us"));
+    QCOMPARE(s.speech.rateWpm, 160);
+    QCOMPARE(s.speech.volume, 100);
+}
+
+void TestUserSettings::reading_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "-" for no file at all
+    QTest::addColumn<UserSettings>("expected");
+    QTest::addColumn<QStringList>("replaced");
+
+    QTest::newRow("a missing file gives the defaults") << QByteArray("-") << UserSettings() << QStringList();
+    QTest::newRow("an empty file gives the defaults") << QByteArray() << UserSettings() << QStringList();
+    QTest::newRow("every key is read")
+        << QByteArray("[input]\nacceptanceMs=500\nlockoutMs=1500\ncycleLimit=3\n"
+                      "[display]\nhighlightBorderPx=12\ndimOthers=true\nfillTiles=true\nfullScreen=true\n"
+                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\n")
+        << with([](UserSettings& s) {
+               s.input = {500, 1500, 3};
+               s.display = {12, true, true, true};
+               s.speech = {QStringLiteral("en-gb"), 220, 150};
+           })
+        << QStringList();
+    QTest::newRow("values above their range are clamped to the top")
+        << QByteArray("[input]\nacceptanceMs=99999\nlockoutMs=6000\ncycleLimit=21\n"
+                      "[display]\nhighlightBorderPx=41\n[speech]\nrateWpm=1000\nvolume=201\n")
+        << with([](UserSettings& s) {
+               s.input = {2000, 5000, 20};
+               s.display.highlightBorderPx = 40;
+               s.speech.rateWpm = 450;
+               s.speech.volume = 200;
+           })
+        << QStringList{"input/acceptanceMs", "input/lockoutMs",  "input/cycleLimit",
+                       "display/highlightBorderPx", "speech/rateWpm", "speech/volume"};
+    QTest::newRow("values below their range are clamped to the bottom")
+        << QByteArray("[input]\nacceptanceMs=-1\n[speech]\nrateWpm=10\nvolume=-5\n")
+        << with([](UserSettings& s) {
+               s.speech.rateWpm = 80;
+               s.speech.volume = 0;
+           })
+        << QStringList{"input/acceptanceMs", "speech/rateWpm", "speech/volume"};
+    QTest::newRow("a number too large for any integer is clamped, not wrapped")
+        << QByteArray("[input]\nlockoutMs=99999999999999999\n")
+        << with([](UserSettings& s) { s.input.lockoutMs = 5000; }) << QStringList{"input/lockoutMs"};
+    QTest::newRow("a value of the wrong type gives the default")
+        << QByteArray("[input]\nacceptanceMs=half a second\ncycleLimit=1.5\nlockoutMs=\n"
+                      "[display]\nhighlightBorderPx=thick\ndimOthers=maybe\nfullScreen=2\n")
+        << UserSettings()
+        << QStringList{"input/acceptanceMs", "input/lockoutMs", "input/cycleLimit",
+                       "display/highlightBorderPx", "display/dimOthers", "display/fullScreen"};
+    QTest::newRow("flags are read as true/false or 1/0 in any case")
+        << QByteArray("[display]\ndimOthers=TRUE\nfillTiles=1\nfullScreen=False\n")
+        << with([](UserSettings& s) {
+               s.display.dimOthers = true;
+               s.display.fillTiles = true;
+           })
+        << QStringList();
+    QTest::newRow("spaces around a value are ignored")
+        << QByteArray("[input]\nacceptanceMs = 300 \n")
+        << with([](UserSettings& s) { s.input.acceptanceMs = 300; }) << QStringList();
+    QTest::newRow("a voice with a variant or a family is kept")
+        << QByteArray("[speech]\nvoice=gmw/en-US+f3\n")
+        << with([](UserSettings& s) { s.speech.voice = QStringLiteral("gmw/en-US+f3"); }) << QStringList();
+    QTest::newRow("a voice name that is a path gives the default voice")
+        << QByteArray("[speech]\nvoice=../../../etc/passwd\n") << UserSettings() << QStringList{"speech/voice"};
+    QTest::newRow("an empty voice gives the default voice")
+        << QByteArray("[speech]\nvoice=\n") << UserSettings() << QStringList{"speech/voice"};
+    QTest::newRow("keys outside their group are not ours")
+        << QByteArray("acceptanceMs=700\n[display]\nacceptanceMs=700\n") << UserSettings() << QStringList();
+    QTest::newRow("a damaged file gives the defaults")
+        << QByteArray("\x00\xff\xfe[[[input\n=\n\x01\x02=\x03\n[input]acceptanceMs\n", 40) << UserSettings()
+        << QStringList();
+}
+
+void TestUserSettings::reading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(UserSettings, expected);
+    QFETCH(QStringList, replaced);
+    const QString path = m_dir.filePath(QStringLiteral("reading/%1.conf").arg(QTest::currentDataTag()));
+    if (file != "-") {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    const UserSettingsRead read = readUserSettings(path);
+    QCOMPARE(read.settings.input, expected.input);
+    QCOMPARE(read.settings.display, expected.display);
+    QCOMPARE(read.settings.speech, expected.speech);
+    QCOMPARE(read.replaced, replaced);
+}
+
+void TestUserSettings::roundTripKeepsForeignKeys()
+{
+    const QString path = m_dir.filePath(QStringLiteral("roundtrip.conf"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[autostart]\ndesktop=home.swd\n[input]\nacceptanceMs=100\n");
+    }
+    const UserSettings s = with([](UserSettings& x) {
+        x.input = {750, 2500, 4};
+        x.display = {40, true, false, true};
+        x.speech = {QStringLiteral("de"), 80, 0};
+    });
+    QCOMPARE(writeUserSettings(path, s), QString());
+    const UserSettingsRead back = readUserSettings(path);
+    QVERIFY(back.settings == s);
+    QVERIFY(back.replaced.isEmpty());
+    QVERIFY2(readAll(path).contains("[autostart]\ndesktop=home.swd"), readAll(path).constData());
+}
+
+void TestUserSettings::missingFolderIsMade()
+{
+    const QString path = m_dir.filePath(QStringLiteral("new/tilemate/tilemate.conf"));
+    QCOMPARE(writeUserSettings(path, UserSettings()), QString());
+    QVERIFY(QFile::exists(path));
+    QVERIFY(readUserSettings(path).settings == UserSettings());
+}
+
+void TestUserSettings::unwritablePlaceGivesAMessageAndChangesNothing()
+{
+    // A file where the folder should be is refused even to root.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a folder");
+    }
+    const QString path = blocker + QStringLiteral("/tilemate.conf");
+    UserSettings s;
+    s.input.acceptanceMs = 300;
+    const QString message = writeUserSettings(path, s);
+    QVERIFY(message.startsWith(QStringLiteral("The settings could not be saved to ") + path));
+    QCOMPARE(readAll(blocker), QByteArray("not a folder"));
+    QVERIFY(readUserSettings(path).settings == UserSettings());
+}
+
+void TestUserSettings::pathFollowsXdgConfigHome()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("cfg")).toUtf8());
+    const QString path = defaultUserSettingsPath();
+    qputenv("XDG_CONFIG_HOME", saved);
+    QCOMPARE(path, m_dir.filePath(QStringLiteral("cfg/tilemate/tilemate.conf")));
+}
+
+QTEST_GUILESS_MAIN(TestUserSettings)
+#include "tst_usersettings.moc"
