@@ -48,8 +48,9 @@ std::shared_ptr<WaveTrack> WaveTrack::open(const QString& path, bool loop, Audio
         return nullptr;
     auto d = std::make_unique<Decoder>();
     d->file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &d->info);
-    if (!d->file || d->info.frames <= 0 || d->info.samplerate <= 0 || d->info.channels <= 0 ||
-        d->info.channels > 8)
+    // A rate or channel count no real file has is treated like a damaged file: silent.
+    if (!d->file || d->info.frames <= 0 || !SampleConverter::rateIsPlayable(d->info.samplerate) ||
+        d->info.channels <= 0 || d->info.channels > SampleConverter::MaxChannels)
         return nullptr;
     // Float files read as short give silence; read everything as float.
     d->converter = std::make_unique<SampleConverter>(SampleConverter::Input::Float, d->info.channels,

@@ -51,3 +51,32 @@ int ToneWave::periods(const std::vector<float>& samples)
     }
     return count;
 }
+
+bool ToneWave::writeHeaderOnly(const QString& path, quint32 rate, quint16 channels, quint32 dataBytes)
+{
+    QByteArray header;
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            header.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](quint16 v) {
+        header.append(char(v & 0xFF));
+        header.append(char(v >> 8));
+    };
+    const quint16 blockAlign = quint16(channels * 2u);
+    header.append("RIFF");
+    u32(36 + dataBytes);
+    header.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(channels);
+    u32(rate);
+    u32(quint32(quint64(rate) * blockAlign));
+    u16(blockAlign);
+    u16(16);
+    header.append("data");
+    u32(dataBytes);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(header) == header.size() &&
+           file.resize(header.size() + qint64(dataBytes));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 // Wave fixtures written at run time with libsndfile, and simple measures of what came out of the voice.
@@ -12,4 +13,10 @@ bool write(const QString& path, int format, int rate, int channels, double secon
 double rms(const std::vector<float>& samples);
 // Full periods of the signal, counted with hysteresis so that codec noise near zero does not count.
 int periods(const std::vector<float>& samples);
+} // namespace ToneWave
+
+namespace ToneWave {
+// A 16-bit PCM wave header written by hand, so that it can say what no real file says (a rate of 1 Hz,
+// 65535 channels), followed by dataBytes of silence. The silence is a hole in the file: an hour costs no disk.
+bool writeHeaderOnly(const QString& path, quint32 rate, quint16 channels, quint32 dataBytes);
 } // namespace ToneWave

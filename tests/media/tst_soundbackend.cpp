@@ -69,6 +69,24 @@ double audibleSeconds(const std::vector<float>& samples, int rate)
     return double(std::distance(first, last.base())) / rate;
 }
 
+// The process's peak resident memory in KiB since the last resetPeakMemory().
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 float peak(const std::vector<float>& samples)
 {
     float p = 0;
@@ -86,6 +104,8 @@ private slots:
     void everyWaveVariantDecodes();
     void unplayableFileIsSilent_data();
     void unplayableFileIsSilent();
+    void oddWavesAreSilentOrPlayInBoundedMemory_data();
+    void oddWavesAreSilentOrPlayInBoundedMemory();
     void playToEndTakesAsLongAsTheSound();
     void newSoundCutsOffTheOld();
     void loopingPlaysOnUntilStopped();
@@ -121,6 +141,8 @@ void TestSoundBackend::everyWaveVariantDecodes_data()
     QTest::newRow("GSM 6.10") << (wav | SF_FORMAT_GSM610) << 8000 << 1;
     QTest::newRow("A-law") << (wav | SF_FORMAT_ALAW) << 8000 << 1;
     QTest::newRow("mu-law") << (wav | SF_FORMAT_ULAW) << 8000 << 1;
+    QTest::newRow("lowest rate played") << (wav | SF_FORMAT_PCM_16) << 4000 << 1;
+    QTest::newRow("highest rate played") << (wav | SF_FORMAT_PCM_16) << 768000 << 2;
 }
 
 void TestSoundBackend::everyWaveVariantDecodes()
@@ -181,6 +203,48 @@ void TestSoundBackend::unplayableFileIsSilent()
     QVERIFY(!voice.isPlaying());
     QTest::qWait(100);
     QCOMPARE(peak(recorder.take()), 0.0f);
+}
+
+void TestSoundBackend::oddWavesAreSilentOrPlayInBoundedMemory_data()
+{
+    QTest::addColumn<quint32>("rate");
+    QTest::addColumn<quint16>("channels");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("1 Hz, the 46-byte file") << 1u << quint16(1) << 1.0 << false;
+    QTest::newRow("2 Hz") << 2u << quint16(1) << 2.0 << false;
+    QTest::newRow("just below the lowest rate") << 3999u << quint16(1) << 0.2 << false;
+    QTest::newRow("just above the highest rate") << 768001u << quint16(1) << 0.2 << false;
+    QTest::newRow("4,194,335 Hz") << 4194335u << quint16(1) << 0.2 << false;
+    QTest::newRow("65535 channels") << 22050u << quint16(65535) << 0.01 << false;
+    QTest::newRow("9 channels") << 22050u << quint16(9) << 0.2 << false;
+    QTest::newRow("an hour long") << 8000u << quint16(1) << 3600.0 << true;
+    QTest::newRow("8 channels at 192 kHz") << 192000u << quint16(8) << 0.3 << true;
+}
+
+// No header can make a sound take memory in proportion to anything but a small buffer, nor hang the voice.
+void TestSoundBackend::oddWavesAreSilentOrPlayInBoundedMemory()
+{
+    QFETCH(quint32, rate);
+    QFETCH(quint16, channels);
+    QFETCH(double, seconds);
+    QFETCH(bool, plays);
+    const QString path = m_dir.filePath(QStringLiteral("odd-%1-%2.wav").arg(rate).arg(channels));
+    QVERIFY(ToneWave::writeHeaderOnly(path, rate, channels, quint32(std::lround(seconds * rate)) * channels * 2u));
+
+    AudioVoice voice;
+    SdlSoundOutput sound(voice);
+    QVERIFY(resetPeakMemory());
+    const qint64 before = peakMemoryKb();
+    sound.playWave(path, false);
+    QCOMPARE(voice.isPlaying(), plays);
+    if (seconds < 1)
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000); // played to its end
+    else
+        QTest::qWait(500);
+    sound.stop();
+    const qint64 grown = peakMemoryKb() - before;
+    QVERIFY2(grown < 5 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
 }
 
 void TestSoundBackend::playToEndTakesAsLongAsTheSound()
