@@ -41,6 +41,7 @@ private slots:
     void textLinesAreKeptExactly();
     void writesUtf8AndReadsWindows1252_data();
     void writesUtf8AndReadsWindows1252();
+    void oneHandEditedLineKeepsTheOthersUtf8();
     void lineEnds_data();
     void lineEnds();
     void settingsProblems_data();
@@ -127,6 +128,28 @@ void TestDesktopFileFormat::writesUtf8AndReadsWindows1252()
     DesktopFile file;
     file.entries = {{name, "", "", "", ""}};
     QVERIFY(DesktopFileFormat::write(file).contains(name.toUtf8() + "\r\n"));
+}
+
+// A file written by the program, then one field typed in by hand in a Western-European editor.
+void TestDesktopFileFormat::oneHandEditedLineKeepsTheOthersUtf8()
+{
+    const QByteArray bytes = " 4 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 0 \r\n 1 \r\n"
+                             "Caf\xc3\xa9\r\nGar\xe7on \x80\r\n/a/caf\xc3\xa9.desktop\r\n\r\n\xef\xbb\xbfx.wav\n";
+    const auto parsed = DesktopFileFormat::parse(bytes);
+    QCOMPARE(parsed.entries.size(), 1);
+    const DesktopEntry& e = parsed.entries.first();
+    QCOMPARE(e.programName, QString::fromUtf8("Café"));
+    QCOMPARE(e.phoneticSpelling, QString::fromUtf8("Garçon €"));
+    QCOMPARE(e.shortcutFile, QString::fromUtf8("/a/café.desktop"));
+    // A byte-order mark counts only at the start of the file; inside it is a character of the field.
+    QCOMPARE(e.waveFile, QChar(0xFEFF) + QStringLiteral("x.wav"));
+
+    // Saved again, every line is UTF-8.
+    DesktopFile file;
+    file.entries = parsed.entries;
+    const QByteArray saved = DesktopFileFormat::write(file);
+    QVERIFY(saved.contains("Caf\xc3\xa9\r\nGar\xc3\xa7on \xe2\x82\xac\r\n/a/caf\xc3\xa9.desktop\r\n"));
+    QCOMPARE(DesktopFileFormat::parse(saved).entries, parsed.entries);
 }
 
 void TestDesktopFileFormat::lineEnds_data()
