@@ -86,6 +86,8 @@ void Form1::buildMenus()
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About"}, {"showUserGuide", "Show User Guide"}});
 
     connect(menuItem("Quit"), &QAction::triggered, this, &Form1::quitProgram);
+    // Nothing of a run may scan on behind the editor.
+    connect(menuItem("Administration"), &QAction::triggered, this, &Form1::stopScanTimers);
     new SpeechMenu(this, menuItem("menu_testSynth"), menuItem("menu_instSpeech"), m_services);
 }
 

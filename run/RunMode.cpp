@@ -254,14 +254,15 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         // Esc, Alt and Ctrl pass on, so Alt still opens the menu bar.
         if (ScanEngine::isReservedKey(code))
             return false;
+        // A held switch is one press: a user who cannot let go quickly must not launch again and again.
+        if (key->isAutoRepeat())
+            return true;
         m_controller->keyPressed(code);
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
-    // The second press of a double click has already come as a press of its own.
-    if (type == QEvent::MouseButtonDblClick)
-        return true;
+    // A quick second click arrives as a double-click event instead of a press; it is a press all the same.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (auto* tile = qobject_cast<RunTile*>(w)) {
             m_controller->tileClicked(tile->index());

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace std::chrono_literals;
 
@@ -23,6 +24,8 @@ const QColor Blue(89, 89, 171);
 
 // A main window over fakes with a throwaway program folder.
 struct Window : MainWindowFixture {
+    ScanSettings settings{1, 37, 2, 2, 8, 0, qint16(SpeechMode::NoSpeech)};
+
     RunMode& run() const { return *form->runMode(); }
     RunTile* tile(int i) const { return run().tile(i); }
 
@@ -32,8 +35,8 @@ struct Window : MainWindowFixture {
                          const QStringList& withoutPicture = {})
     {
         DesktopFile file;
+        file.settings = settings;
         file.settings.scanType = qint16(scanType);
-        file.settings.speechMode = qint16(SpeechMode::NoSpeech);
         for (const QString& name : names) {
             QImage picture(40, 30, QImage::Format_RGB32);
             picture.fill(Qt::darkGreen);
@@ -64,6 +67,32 @@ struct Window : MainWindowFixture {
         clock.advance(300ms);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
     }
+    // Input as the platform delivers it: through the window, `ms` after the previous input on the filter's
+    // clock and in the events' own timestamps, so Qt itself turns a quick second press into a double click.
+    void platformClick(QWidget* target, int ms)
+    {
+        QWindow* window = form->windowHandle();
+        const QPoint local = target->mapTo(form.get(), QPoint(2, 2));
+        const QPoint global = window->mapToGlobal(local);
+        advance(ms);
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                            int(eventTime));
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                            int(++eventTime));
+        QCoreApplication::processEvents();
+    }
+    void platformKey(QEvent::Type type, bool autoRepeat, int ms)
+    {
+        advance(ms);
+        qt_handleKeyEvent(form->windowHandle(), type, Qt::Key_Space, {}, QStringLiteral(" "), autoRepeat);
+        QCoreApplication::processEvents();
+    }
+    void advance(int ms)
+    {
+        clock.advance(std::chrono::milliseconds(ms));
+        eventTime += ulong(ms);
+    }
+    static inline ulong eventTime = 100000; // Qt keeps the last press time across windows
     QStringList take()
     {
         const QStringList calls = log.calls;
@@ -83,11 +112,15 @@ private slots:
     void damagedFileReturnsToTheChooser();
     void openLaysOutTheRunScreen();
     void keysAndClicksDriveTimedScanning();
+    void switchInputAsThePlatformSendsIt_data();
+    void switchInputAsThePlatformSendsIt();
     void directSelectionByTileClick();
     void picturesAreDecodedToTheirShownSize();
     void undecodablePictureShowsTheCheckerboard_data();
     void undecodablePictureShowsTheCheckerboard();
     void runningAgainStopsTheRunAndCancelReturnsHome();
+    void theEditorStopsTheScanTimers_data();
+    void theEditorStopsTheScanTimers();
 };
 
 void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
@@ -233,14 +266,85 @@ void TestRunMode::keysAndClicksDriveTimedScanning()
     QVERIFY(w.run().continuePanel()->isVisible());
     QCOMPARE(w.take(), QStringList{"shell.open " + w.folder.file("A.desktop")});
 
-    // The second click of a double click comes as a press and a double-click event; only the press counts,
-    // so it dismisses the panel and does not select again.
-    w.clock.advance(300ms);
-    QTest::mousePress(w.run().continuePanel(), Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseDClick(w.run().continuePanel(), Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseRelease(w.run().continuePanel(), Qt::LeftButton, {}, QPoint(2, 2));
-    QVERIFY(!w.run().continuePanel()->isVisible());
-    QCOMPARE(w.take(), QStringList());
+}
+
+namespace {
+// Records the presses that Qt delivers to one widget, before run mode sees them.
+struct PressRecorder : QObject {
+    QObject* target;
+    QList<QEvent::Type> seen;
+    explicit PressRecorder(QObject* t) : target(t) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == target && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+            seen << e->type();
+        return false;
+    }
+};
+} // namespace
+
+void TestRunMode::switchInputAsThePlatformSendsIt_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("keyRow");
+    QTest::addColumn<QString>("inputs"); // click@ms, down@ms, repeat@ms, up@ms; 300 ms apart unless given
+    QTest::addColumn<int>("highlight");
+    QTest::addColumn<int>("launches");
+    QTest::addColumn<bool>("panelShown");
+    QTest::addColumn<int>("doubleClicks"); // how many second clicks Qt delivered as double clicks
+
+    QTest::newRow("four clicks 300 ms apart scan four tiles")
+        << 1 << 45 << "click click click click" << 4 << 0 << false << 2;
+    QTest::newRow("two clicks 380 ms apart launch twice") << 1 << 36 << "click click@380" << 0 << 2 << false << 1;
+    QTest::newRow("the quick second click only dismisses the continue panel")
+        << 2 << 37 << "click click" << 0 << 1 << false << 1;
+    QTest::newRow("a held key launches once in timed scanning and leaves the panel up")
+        << 2 << 37 << "down repeat repeat repeat repeat repeat repeat up" << 0 << 1 << true << 0;
+    QTest::newRow("a held key moves once in one-switch scanning")
+        << 3 << 37 << "down repeat repeat repeat up" << 1 << 0 << false << 0;
+    QTest::newRow("a held scan key moves once") << 1 << 36 << "down repeat repeat repeat up" << 1 << 0 << false << 0;
+    QTest::newRow("a held launch key launches once")
+        << 1 << 45 << "down repeat repeat repeat up" << 0 << 1 << false << 0;
+    QTest::newRow("pressed again after letting go, the key counts again")
+        << 1 << 36 << "down repeat up down@40 up" << 2 << 0 << false << 0;
+}
+
+void TestRunMode::switchInputAsThePlatformSendsIt()
+{
+    QFETCH(int, scanType);
+    QFETCH(int, keyRow);
+    QFETCH(QString, inputs);
+    QFETCH(int, highlight);
+    QFETCH(int, launches);
+    QFETCH(bool, panelShown);
+    QFETCH(int, doubleClicks);
+    Window w;
+    w.settings.scanKeyIndex = qint16(keyRow);
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C", "D", "E", "F"}, scanType);
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.take();
+    PressRecorder counter(w.form->frameRun());
+
+    for (const QString& input : inputs.split(QLatin1Char(' '))) {
+        const QStringList parts = input.split(QLatin1Char('@'));
+        const int ms = parts.size() > 1 ? parts.at(1).toInt() : 300;
+        if (parts.first() == QLatin1String("click"))
+            w.platformClick(w.form->frameRun(), ms);
+        else if (parts.first() == QLatin1String("down"))
+            w.platformKey(QEvent::KeyPress, false, ms);
+        else if (parts.first() == QLatin1String("up"))
+            w.platformKey(QEvent::KeyRelease, false, ms);
+        else if (parts.first() == QLatin1String("repeat")) {
+            w.platformKey(QEvent::KeyRelease, true, ms);
+            w.platformKey(QEvent::KeyPress, true, 0);
+        }
+    }
+
+    QCOMPARE(counter.seen.count(QEvent::MouseButtonDblClick), doubleClicks);
+    QCOMPARE(w.form->state().currentEntry, qint16(highlight));
+    QCOMPARE(w.take().count(QStringLiteral("shell.open ") + w.folder.file("A.desktop")), launches);
+    QCOMPARE(w.run().continuePanel()->isVisible(), panelShown);
 }
 
 void TestRunMode::directSelectionByTileClick()
@@ -340,6 +444,25 @@ void TestRunMode::runningAgainStopsTheRunAndCancelReturnsHome()
     QVERIFY(w.form->frameBanner()->isVisible());
     QVERIFY(!w.run().chooser()->isVisible());
     QCOMPARE(w.form->mode(), Form1::Mode::Banner);
+}
+
+void TestRunMode::theEditorStopsTheScanTimers_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::newRow("timed scanning") << 2;
+    QTest::newRow("one-switch scanning") << 3;
+}
+
+void TestRunMode::theEditorStopsTheScanTimers()
+{
+    QFETCH(int, scanType);
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B"}, scanType);
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(w.form->scanTimer()->isActive() || w.form->stepTimer()->isActive());
+    w.form->menuItem("Administration")->trigger();
+    QVERIFY(!w.form->scanTimer()->isActive());
+    QVERIFY(!w.form->stepTimer()->isActive());
 }
 
 QTEST_MAIN(TestRunMode)
