@@ -1,3 +1,4 @@
+#include "ControlGeometry.h"
 #include "MainWindowFixture.h"
 // The two speech windows opened from the main window's Speech menu, with recording services.
 #include "app/Twips.h"
@@ -40,42 +41,6 @@ QPoint centredOnScreen(const QWidget* window)
     return screen.topLeft() + QPoint(Twips::toPx(left), Twips::toPx(top));
 }
 
-QString textOf(QWidget* control)
-{
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(control))
-        return button->text();
-    if (auto* box = qobject_cast<QGroupBox*>(control))
-        return box->title();
-    return QString();
-}
-
-void addControl(const char* name, const QString& text, int left, int top, int width, int height)
-{
-    QTest::newRow(name) << QString::fromLatin1(name) << text << QRect(left, top, width, height);
-}
-
-// What is wrong with the named control's place, size or text; empty when nothing is.
-// A label may grow downwards where the substitute font needs more lines; nothing else moves.
-QString controlProblem(QWidget* window, const QString& name, const QString& text, const QRect& twips)
-{
-    auto* control = window->findChild<QWidget*>(name);
-    if (!control)
-        return name + QStringLiteral(" is missing");
-    const QRect expected = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
-    const QRect actual = control->geometry();
-    const bool heightOk = qobject_cast<QLabel*>(control)
-                              ? actual.height() >= expected.height() && actual.height() <= expected.height() + 15
-                              : actual.height() == expected.height();
-    if (actual.topLeft() != expected.topLeft() || actual.width() != expected.width() || !heightOk)
-        return QStringLiteral("%1 stands at %2,%3 %4x%5 px, not %6,%7 %8x%9 px")
-            .arg(name).arg(actual.x()).arg(actual.y()).arg(actual.width()).arg(actual.height())
-            .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
-    if (textOf(control) != text)
-        return QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(name, textOf(control), text);
-    return {};
-}
 } // namespace
 
 class TestSpeechWindows : public QObject {
@@ -99,7 +64,7 @@ void TestSpeechWindows::testWindowLayout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRectF>("twips");
     addControl("FrTestSpeech", QString(), 0, 0, 3330, 4080);
     addControl("Label44", QStringLiteral("Click the \"Test\" button."), 60, 435, 3195, 270);
     addControl("CmdTestSpeech", QStringLiteral("Test"), 1275, 840, 780, 360);
@@ -120,7 +85,7 @@ void TestSpeechWindows::testWindowLayout()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QRect, twips);
+    QFETCH(QRectF, twips);
     Fixture f;
     f.form->menuItem("menu_testSynth")->trigger();
     auto* window = f.window<FormTestSpeech>();
@@ -182,7 +147,7 @@ void TestSpeechWindows::installWindowLayout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRectF>("twips");
     addControl("FrSpeechInstall", QStringLiteral("Microsoft Text-To-Speech"), 0, 0, 6630, 7230);
     addControl("Shape7", QString(), 255, 360, 6180, 5970);
     addControl("Label39",
@@ -225,7 +190,7 @@ void TestSpeechWindows::installWindowLayout()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QRect, twips);
+    QFETCH(QRectF, twips);
     Fixture f;
     f.form->menuItem("menu_instSpeech")->trigger();
     auto* window = f.window<FormSpeech>();
