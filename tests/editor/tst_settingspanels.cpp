@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -104,6 +105,7 @@ private slots:
     void doneMarksChangedAndCloses_data();
     void doneMarksChangedAndCloses();
     void letterKeySurvivesUnseen();
+    void reopeningOnAnUnsavedDesktopKeepsTheChoices();
     void showsTheSelectionsAnOpenedFileBrings();
 };
 
@@ -187,6 +189,15 @@ void TestSettingsPanels::layout()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QWidget* control = f.control(name);
     QVERIFY(control->isVisible());
+    // A long option caption wraps inside its box instead of running out of it.
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        const QRect needed = option->fontMetrics().boundingRect(
+            QRect(0, 0, option->width() - indicator, 1000), Qt::TextWordWrap, option->text());
+        QVERIFY2(needed.height() <= option->height() && needed.width() <= option->width() - indicator,
+                 qPrintable(name + QStringLiteral(" cuts off its caption")));
+    }
     QVERIFY2(!control->accessibleName().isEmpty() || name.startsWith(QLatin1String("Shape")),
              "a control a user can reach has a name for screen readers");
 }
@@ -440,6 +451,31 @@ void TestSettingsPanels::letterKeySurvivesUnseen()
     QTest::mouseClick(f.panels->keyOption(38), Qt::LeftButton);
     QCOMPARE(f.doc.selectedKeyIndex, qint16(38));
     QVERIFY(!f.panels->keyOption(20)->isChecked());
+}
+
+void TestSettingsPanels::reopeningOnAnUnsavedDesktopKeepsTheChoices()
+{
+    Fixture f;
+    QVERIFY(f.state.desktopFileName.isEmpty());
+    f.panels->showScanSettings();
+    QTest::mouseClick(f.panels->scanTypeOption(int(ScanType::TimeScan)), Qt::LeftButton);
+    QTest::mouseClick(f.panels->emulateButton(), Qt::LeftButton);
+    QTest::mouseClick(f.panels->keyOption(0), Qt::LeftButton);
+    QTest::mouseClick(f.panels->keyDoneButton(), Qt::LeftButton);
+    f.panels->sliderTime()->setValue(6);
+    f.panels->sliderStep()->setValue(9);
+    QTest::mouseClick(f.panels->scanDoneButton(), Qt::LeftButton);
+
+    // Opened again before the file has a name: the carer's choices are still there, nothing is reset.
+    f.panels->showScanSettings();
+    QVERIFY(f.panels->scanTypeOption(int(ScanType::TimeScan))->isChecked());
+    QVERIFY(f.panels->keyOption(0)->isChecked());
+    QCOMPARE(f.panels->sliderTime()->value(), 6);
+    QCOMPARE(f.panels->sliderStep()->value(), 9);
+    QCOMPARE(f.doc.selectedScanType, qint16(ScanType::TimeScan));
+    QCOMPARE(f.doc.selectedKeyIndex, qint16(0));
+    QCOMPARE(f.doc.sliderTime, qint16(6));
+    QCOMPARE(f.doc.sliderStep, qint16(9));
 }
 
 void TestSettingsPanels::showsTheSelectionsAnOpenedFileBrings()
