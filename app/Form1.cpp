@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "app/InfoMenu.h"
 #include "app/Twips.h"
 #include "media/SpeechMenu.h"
 #include "platform/MessageBoxes.h"
@@ -89,6 +90,7 @@ void Form1::buildMenus()
     // Nothing of a run may scan on behind the editor.
     connect(menuItem("Administration"), &QAction::triggered, this, &Form1::stopScanTimers);
     new SpeechMenu(this, menuItem("menu_testSynth"), menuItem("menu_instSpeech"), m_services);
+    new InfoMenu(this, menuItem("MenuAbout"), menuItem("MenuShowCredits"), menuItem("showUserGuide"), m_services);
 }
 
 QAction* Form1::menuItem(const char* name) const

@@ -8,11 +8,16 @@
 #include "platform/SdlSoundOutput.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilemate"));
+    QApplication::setApplicationVersion(QStringLiteral(TILEMATE_VERSION));
+    // Ties the window to its launcher, so the desktop shows the launcher's name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tilemate.Tilemate"));
 
     QtMessageBoxes messages;
     SteadyClock clock;
@@ -23,7 +28,9 @@ int main(int argc, char* argv[])
     EspeakSpeech speech(voice);
     Services services;
     services.messages = &messages;
-    services.folder = ProgramFolder::ofApplication();
+    const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
+    services.folder = folder.folder;
+    QApplication::setWindowIcon(QIcon(folder.folder.file(QStringLiteral("tilemate.png"))));
     services.clock = &clock;
     services.shell = &shell;
     services.sound = &sound;
@@ -32,5 +39,7 @@ int main(int argc, char* argv[])
     Form1 window(services);
     messages.setParent(&window);
     window.show();
+    if (!folder.problem.isEmpty())
+        QTimer::singleShot(0, &window, [&] { messages.inform(folder.problem, MessageBoxes::appTitle()); });
     return app.exec();
 }

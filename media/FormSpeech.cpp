@@ -1,7 +1,7 @@
 #include "media/FormSpeech.h"
 
 #include "app/Twips.h"
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace SpeechWindowStyle;
+using namespace WindowStyle;
 
 FormSpeech::FormSpeech(Shell& shell, MessageBoxes& messages, ProgramFolder folder, QWidget* owner)
     : QWidget(owner, Qt::Window), m_shell(shell), m_messages(messages), m_folder(std::move(folder))

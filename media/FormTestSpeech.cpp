@@ -1,13 +1,13 @@
 #include "media/FormTestSpeech.h"
 
 #include "app/Twips.h"
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 #include "platform/SpeechSynth.h"
 
 #include <QFrame>
 #include <QPushButton>
 
-using namespace SpeechWindowStyle;
+using namespace WindowStyle;
 
 FormTestSpeech::FormTestSpeech(SpeechSynth& speech, QWidget* owner)
     : QWidget(owner, Qt::Window), m_speech(speech)

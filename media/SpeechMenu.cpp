@@ -2,19 +2,9 @@
 
 #include "media/FormSpeech.h"
 #include "media/FormTestSpeech.h"
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 
 #include <QAction>
-
-namespace {
-void bringToFront(QWidget* window)
-{
-    SpeechWindowStyle::centreOnScreen(window);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-} // namespace
 
 SpeechMenu::SpeechMenu(QWidget* owner, QAction* testSynth, QAction* instSpeech, const Services& services)
     : QObject(owner), m_owner(owner), m_services(services)
@@ -27,14 +17,14 @@ void SpeechMenu::openTestSpeech()
 {
     if (!m_testSpeech)
         m_testSpeech = new FormTestSpeech(*m_services.speech, m_owner);
-    bringToFront(m_testSpeech);
+    WindowStyle::showCentred(m_testSpeech);
 }
 
 void SpeechMenu::openInstallSpeech()
 {
     if (!m_installSpeech)
         m_installSpeech = new FormSpeech(*m_services.shell, *m_services.messages, m_services.folder, m_owner);
-    bringToFront(m_installSpeech);
+    WindowStyle::showCentred(m_installSpeech);
 }
 
 FormTestSpeech* SpeechMenu::testSpeechWindow() const

@@ -1,8 +1,73 @@
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
-ProgramFolder ProgramFolder::ofApplication()
+namespace {
+// A folder that holds this file is a program folder laid out beside its executable.
+const QString Marker = QStringLiteral("checkers.jpg");
+
+QString cannotUse(const QString& dataDir, const QString& reason)
 {
-    return ProgramFolder(QCoreApplication::applicationDirPath());
+    return QStringLiteral("Tilemate cannot write in its data folder\n%1\n(%2).\n"
+                          "Desktop files cannot be saved there until it can; what is there can still be run.")
+        .arg(QDir::toNativeSeparators(dataDir), reason);
+}
+
+// Copies every file of `from` that `to` lacks; a file the user has is never replaced. Returns the first
+// failure, or an empty text.
+QString seed(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return QStringLiteral("the folder of %1 could not be made").arg(QDir(to).relativeFilePath(target));
+        QFile file(source);
+        if (!file.copy(target))
+            return QStringLiteral("%1 could not be copied there: %2")
+                .arg(QDir(to).relativeFilePath(target), file.errorString());
+    }
+    return {};
+}
+} // namespace
+
+ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const QString& installedDir,
+                                            const QString& dataDir)
+{
+    if (QFileInfo::exists(executableDir + QLatin1Char('/') + Marker))
+        return {ProgramFolder(executableDir), {}};
+
+    // Without a data folder the installed assets are still there to read: the banner, the sounds and
+    // whatever desktops come with them.
+    if (dataDir.isEmpty())
+        return {ProgramFolder(installedDir),
+                cannotUse(QStringLiteral("~/.local/share/tilemate"), QStringLiteral("there is no home folder"))};
+    if (!QDir().mkpath(dataDir))
+        return {ProgramFolder(installedDir), cannotUse(dataDir, QStringLiteral("it cannot be created"))};
+    const QString path = QDir(dataDir).absolutePath();
+    const QString problem = seed(installedDir, path);
+    if (!problem.isEmpty())
+        return {ProgramFolder(path), cannotUse(path, problem)};
+    QTemporaryFile probe(path + QStringLiteral("/.write-test-XXXXXX"));
+    if (!probe.open())
+        return {ProgramFolder(path), cannotUse(path, probe.errorString())};
+    return {ProgramFolder(path), {}};
+}
+
+ProgramFolder::Choice ProgramFolder::ofApplication()
+{
+    const QString executableDir = QCoreApplication::applicationDirPath();
+    const QString installedDir = QDir::cleanPath(executableDir + QStringLiteral("/") + QStringLiteral(TILEMATE_INSTALLED_DATA));
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return choose(executableDir, installedDir,
+                  dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/tilemate"));
 }

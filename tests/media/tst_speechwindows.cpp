@@ -1,6 +1,6 @@
-#include "ControlGeometry.h"
-#include "MainWindowFixture.h"
 // The two speech windows opened from the main window's Speech menu, with recording services.
+#include "MainWindowFixture.h"
+#include "WindowLayout.h"
 #include "app/Twips.h"
 #include "media/FormSpeech.h"
 #include "media/FormTestSpeech.h"
@@ -14,34 +14,9 @@
 
 #include <memory>
 
-namespace {
-struct Fixture : MainWindowFixture {
-    template <typename W> W* window() const { return form->findChild<W*>(); }
-    template <typename W> QList<W*> windows() const { return form->findChildren<W*>(); }
-};
+using namespace WindowLayout;
 
-// The focusable controls in tab order, starting at `first`.
-QStringList tabOrder(QWidget* first)
-{
-    QStringList names;
-    QWidget* w = first;
-    do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            names << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w && w != first && names.size() < 10);
-    return names;
-}
-
-QPoint centredOnScreen(const QWidget* window)
-{
-    const QRect screen = window->screen()->geometry();
-    const double left = (Twips::fromPx(screen.width()) - window->width() * Twips::PerPixel) / 2;
-    const double top = (Twips::fromPx(screen.height()) - window->height() * Twips::PerPixel) / 2;
-    return screen.topLeft() + QPoint(Twips::toPx(left), Twips::toPx(top));
-}
-
-} // namespace
+using Fixture = MainWindowFixture;
 
 class TestSpeechWindows : public QObject {
     Q_OBJECT

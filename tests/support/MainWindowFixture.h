@@ -38,4 +38,8 @@ struct MainWindowFixture {
         if (shown)
             form->show();
     }
+
+    // The main window's child windows of one kind (the menus' small windows).
+    template <typename W> W* window() const { return form->findChild<W*>(); }
+    template <typename W> QList<W*> windows() const { return form->findChildren<W*>(); }
 };

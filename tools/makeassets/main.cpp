@@ -1,5 +1,6 @@
-// Draws and synthesizes the files the program expects beside it: the logo, the checkerboard picture
-// and the two scanning cues. Usage: tilemate-makeassets OUTPUT_FOLDER
+// Draws and synthesizes the files the program expects beside it: the logo, the checkerboard picture,
+// the two scanning cues and the window icon; with a second folder also the icon theme's sizes of the icon.
+// Usage: tilemate-makeassets OUTPUT_FOLDER [ICON_THEME_FOLDER]
 #include "assets/Checkerboard.h"
 
 #include <QDir>
@@ -68,6 +69,43 @@ QImage drawLogo()
     return img;
 }
 
+// The application icon: a rounded dark square holding a 2 x 2 desktop of tiles, one of them highlighted.
+QImage drawIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    QLinearGradient sky(0, 0, 0, 256);
+    sky.setColorAt(0, QColor(36, 44, 110));
+    sky.setColorAt(1, QColor(10, 14, 44));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+
+    const QColor tileColors[] = {QColor(120, 190, 250), QColor(250, 200, 90), QColor(140, 220, 140),
+                                 QColor(240, 130, 130)};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF tile(40 + (i % 2) * 96, 40 + (i / 2) * 96, 80, 80);
+        const bool highlighted = i == 3;
+        p.setPen(highlighted ? QPen(Qt::white, 10) : Qt::NoPen);
+        p.setBrush(tileColors[i]);
+        p.drawRoundedRect(tile, 16, 16);
+        if (highlighted) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            QPainterPath play;
+            play.moveTo(tile.center() + QPointF(-13, -20));
+            play.lineTo(tile.center() + QPointF(22, 0));
+            play.lineTo(tile.center() + QPointF(-13, 20));
+            play.closeSubpath();
+            p.drawPath(play);
+        }
+    }
+    return img;
+}
+
 bool writeWave(const QString& path, double seconds, const std::function<double(double)>& signal)
 {
     const int frames = int(seconds * SampleRate);
@@ -93,8 +131,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tilemate-makeassets OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tilemate-makeassets OUTPUT_FOLDER [ICON_THEME_FOLDER]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -114,6 +152,15 @@ int main(int argc, char* argv[])
              const double phase = 2 * pi * (330 * t + 0.5 * (165 / 0.35) * t * t);
              return 0.35 * envelope * (0.85 * std::sin(phase) + 0.15 * std::sin(2 * phase));
          }) && ok;
+    ok = drawIcon(256).save(out.filePath(QStringLiteral("tilemate.png")), "PNG") && ok;
+    if (argc == 3) {
+        const QDir theme(QString::fromLocal8Bit(argv[2]));
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+            ok = theme.mkpath(folder) &&
+                 drawIcon(size).save(theme.filePath(folder + QStringLiteral("/tilemate.png")), "PNG") && ok;
+        }
+    }
     if (!ok)
         std::fprintf(stderr, "tilemate-makeassets: could not write every file into %s\n", argv[1]);
     return ok ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 
 #include "app/Twips.h"
 
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-QFont SpeechWindowStyle::dialogFont()
+QFont WindowStyle::dialogFont()
 {
     // Without the font itself, fontconfig would pick a much wider face and the long texts would not fit;
     // Arial's metric twin is close to it.
@@ -18,7 +18,7 @@ QFont SpeechWindowStyle::dialogFont()
     return font;
 }
 
-QFont SpeechWindowStyle::headingFont()
+QFont WindowStyle::headingFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
@@ -26,16 +26,16 @@ QFont SpeechWindowStyle::headingFont()
     return font;
 }
 
-void SpeechWindowStyle::fillBackground(QWidget* widget, const QColor& colour)
+void WindowStyle::fillBackground(QWidget* widget, const QColor& colour, const QColor& text)
 {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::WindowText, text);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
 
-QLabel* SpeechWindowStyle::label(QWidget* parent, const char* name, const QString& text, double left,
+QLabel* WindowStyle::label(QWidget* parent, const char* name, const QString& text, double left,
                                  double top, double width, double height, Qt::Alignment alignment)
 {
     auto* l = new QLabel(parent);
@@ -48,7 +48,7 @@ QLabel* SpeechWindowStyle::label(QWidget* parent, const char* name, const QStrin
     return l;
 }
 
-QPushButton* SpeechWindowStyle::button(QWidget* parent, const char* name, const QString& text, double left,
+QPushButton* WindowStyle::button(QWidget* parent, const char* name, const QString& text, double left,
                                        double top, double width, double height)
 {
     auto* b = new QPushButton(text, parent);
@@ -57,7 +57,7 @@ QPushButton* SpeechWindowStyle::button(QWidget* parent, const char* name, const 
     return b;
 }
 
-void SpeechWindowStyle::fitLabels(QWidget* window)
+void WindowStyle::fitLabels(QWidget* window)
 {
     for (QLabel* l : window->findChildren<QLabel*>()) {
         const int needed = l->heightForWidth(l->width());
@@ -66,7 +66,7 @@ void SpeechWindowStyle::fitLabels(QWidget* window)
     }
 }
 
-void SpeechWindowStyle::centreOnScreen(QWidget* window)
+void WindowStyle::centreOnScreen(QWidget* window)
 {
     const QWidget* owner = window->parentWidget();
     const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
@@ -75,4 +75,12 @@ void SpeechWindowStyle::centreOnScreen(QWidget* window)
     const double left = (Twips::fromPx(px.width()) - window->width() * Twips::PerPixel) / 2;
     const double top = (Twips::fromPx(px.height()) - window->height() * Twips::PerPixel) / 2;
     window->move(origin + QPoint(Twips::toPx(left), Twips::toPx(top)));
+}
+
+void WindowStyle::showCentred(QWidget* window)
+{
+    centreOnScreen(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

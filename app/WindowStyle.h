@@ -9,11 +9,11 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the two speech windows share: controls placed in twips, the classic dialog font, grey panels.
-namespace SpeechWindowStyle {
+// What the small windows of the menus share: controls placed in twips, the classic dialog font, centring.
+namespace WindowStyle {
 QFont dialogFont();
 QFont headingFont(); // Arial 9.75 bold
-void fillBackground(QWidget* widget, const QColor& colour);
+void fillBackground(QWidget* widget, const QColor& colour, const QColor& text = Qt::black);
 QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
               double height, Qt::Alignment alignment = Qt::AlignLeft);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double top,
@@ -22,4 +22,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, doub
 void fitLabels(QWidget* window);
 // Left = (screen width - window width) / 2 and the same for the top, worked out in twips.
 void centreOnScreen(QWidget* window);
-} // namespace SpeechWindowStyle
+// Centres the window, shows it (not modal) and brings it to the front.
+void showCentred(QWidget* window);
+} // namespace WindowStyle

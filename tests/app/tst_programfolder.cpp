@@ -1,0 +1,107 @@
+// Which folder the program works in: a portable folder beside the executable, or the user's data folder
+// seeded from the installed assets.
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// An installed tree: bin/ without assets, share/tilemate/ with them and the guide's pictures.
+struct Installed {
+    QTemporaryDir root;
+    QString bin = root.filePath(QStringLiteral("bin"));
+    QString share = root.filePath(QStringLiteral("share/tilemate"));
+    QString data = root.filePath(QStringLiteral("home/.local/share/tilemate"));
+    Installed()
+    {
+        QDir().mkpath(bin);
+        write(share + QStringLiteral("/checkers.jpg"), "installed checkers");
+        write(share + QStringLiteral("/stop.wav"), "installed stop");
+        write(share + QStringLiteral("/user_guide.htm"), "installed guide");
+        write(share + QStringLiteral("/guide/banner.png"), "installed picture");
+    }
+};
+} // namespace
+
+class TestProgramFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void portableFolderBesideTheExecutableStaysTheProgramFolder();
+    void installedCopyWorksInTheSeededDataFolder();
+    void seedingAddsWhatIsMissingAndNeverOverwrites();
+    void dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRead();
+};
+
+void TestProgramFolder::portableFolderBesideTheExecutableStaysTheProgramFolder()
+{
+    Installed t;
+    write(t.bin + QStringLiteral("/checkers.jpg"), "portable checkers");
+    const ProgramFolder::Choice c = ProgramFolder::choose(t.bin, t.share, t.data);
+    QCOMPARE(c.folder.path(), t.bin);
+    QCOMPARE(c.problem, QString());
+    QVERIFY(!QFileInfo::exists(t.data));
+}
+
+void TestProgramFolder::installedCopyWorksInTheSeededDataFolder()
+{
+    Installed t;
+    const ProgramFolder::Choice c = ProgramFolder::choose(t.bin, t.share, t.data);
+    QCOMPARE(c.problem, QString());
+    QCOMPARE(QDir(c.folder.path()).canonicalPath(), QDir(t.data).canonicalPath());
+    QCOMPARE(read(c.folder.file(QStringLiteral("checkers.jpg"))), QByteArray("installed checkers"));
+    QCOMPARE(read(c.folder.file(QStringLiteral("stop.wav"))), QByteArray("installed stop"));
+    QCOMPARE(read(c.folder.file(QStringLiteral("user_guide.htm"))), QByteArray("installed guide"));
+    QCOMPARE(read(c.folder.file(QStringLiteral("guide/banner.png"))), QByteArray("installed picture"));
+    // Nothing is left behind by the check that the folder can be written.
+    QCOMPARE(QDir(t.data).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void TestProgramFolder::seedingAddsWhatIsMissingAndNeverOverwrites()
+{
+    Installed t;
+    write(t.data + QStringLiteral("/checkers.jpg"), "the user's own checkers");
+    write(t.data + QStringLiteral("/guide/banner.png"), "the user's own picture");
+    write(t.data + QStringLiteral("/mine.swd"), "a desktop");
+    QCOMPARE(ProgramFolder::choose(t.bin, t.share, t.data).problem, QString());
+    QCOMPARE(read(t.data + QStringLiteral("/checkers.jpg")), QByteArray("the user's own checkers"));
+    QCOMPARE(read(t.data + QStringLiteral("/guide/banner.png")), QByteArray("the user's own picture"));
+    QCOMPARE(read(t.data + QStringLiteral("/mine.swd")), QByteArray("a desktop"));
+    QCOMPARE(read(t.data + QStringLiteral("/stop.wav")), QByteArray("installed stop"));
+
+    // A second start changes nothing either, and a file the user deleted comes back.
+    QFile::remove(t.data + QStringLiteral("/stop.wav"));
+    QCOMPARE(ProgramFolder::choose(t.bin, t.share, t.data).problem, QString());
+    QCOMPARE(read(t.data + QStringLiteral("/checkers.jpg")), QByteArray("the user's own checkers"));
+    QCOMPARE(read(t.data + QStringLiteral("/stop.wav")), QByteArray("installed stop"));
+}
+
+void TestProgramFolder::dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRead()
+{
+    // A file where the data folder's parent should be: no user, root included, can make the folder.
+    Installed t;
+    const QString blocker = t.root.filePath(QStringLiteral("home/.local/share"));
+    write(blocker, "not a folder");
+    const ProgramFolder::Choice c = ProgramFolder::choose(t.bin, t.share, t.data);
+    QCOMPARE(c.folder.path(), t.share);
+    QVERIFY2(c.problem.contains(QDir::toNativeSeparators(t.data)), qPrintable(c.problem));
+    QVERIFY2(c.problem.startsWith(QStringLiteral("Tilemate cannot write in its data folder")), qPrintable(c.problem));
+}
+
+QTEST_MAIN(TestProgramFolder)
+#include "tst_programfolder.moc"
