@@ -1,13 +1,13 @@
 #include "editor/HelpPanels.h"
 
 #include "app/Twips.h"
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-using namespace SpeechWindowStyle;
+using namespace WindowStyle;
 
 namespace {
 QGroupBox* panel(QWidget* frameAdmin, const char* name, const QString& caption, double width, double height)

@@ -5,7 +5,7 @@
 #include "document/EditorDocument.h"
 #include "document/KeyCodeTable.h"
 #include "editor/OptionButton.h"
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -15,7 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-using namespace SpeechWindowStyle;
+using namespace WindowStyle;
 
 namespace {
 constexpr double OtherWidth = 4815;

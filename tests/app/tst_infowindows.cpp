@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 
