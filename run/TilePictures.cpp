@@ -3,8 +3,8 @@
 #include "assets/Checkerboard.h"
 #include "run/RunLayout.h"
 
+#include <QFile>
 #include <QImageReader>
-#include <atomic>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -12,61 +12,134 @@
 namespace {
 constexpr double TwipsPerPixel = 15.0;
 
+const QString Damaged = QStringLiteral("the picture is damaged");
+
 QSize pixelsFor(QSizeF twips, qreal dpr)
 {
     return QSize(std::max(1, int(std::lround(twips.width() / TwipsPerPixel * dpr))),
                  std::max(1, int(std::lround(twips.height() / TwipsPerPixel * dpr))));
 }
 
-struct Decoded {
-    QImage image;
-    QSizeF shownTwips;
-    QString error;
+// A file that stops giving bytes once the run no longer wants the picture, so the decoder gives up.
+class CancellableFile : public QFile {
+public:
+    CancellableFile(const QString& path, const std::atomic<bool>* cancelled) : QFile(path), m_cancelled(cancelled)
+    {
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_cancelled && m_cancelled->load(std::memory_order_relaxed))
+            return -1;
+        return QFile::readData(data, maxSize);
+    }
+
+private:
+    const std::atomic<bool>* m_cancelled;
 };
 
-Decoded decode(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr, PictureDecode mode)
+bool hasColourTable(QImage::Format format)
 {
-    Decoded d;
-    QImageReader reader(path);
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8;
+}
+
+// Qt's smooth scaling of a picture with a colour table loses the table (a 1-bit picture comes back black and
+// white). Dropping whole pixels keeps the table, so such a picture is first reduced that way to about twice
+// the shown size, then turned into true colour, then scaled smoothly.
+QImage shrink(QImage image, QSize target)
+{
+    if (image.size() == target)
+        return image;
+    if (hasColourTable(image.format())) {
+        const QSize reduced(std::min(image.width(), 2 * target.width()), std::min(image.height(), 2 * target.height()));
+        if (reduced != image.size())
+            image = image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+} // namespace
+
+DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
+                                 PictureDecode mode, const std::atomic<bool>* cancelled)
+{
+    DecodedPicture d;
+    CancellableFile file(path, cancelled);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d.error = file.errorString();
+        return d;
+    }
+    QImageReader reader(&file);
     const QSize own = reader.size();
-    if (!own.isValid()) {
+    if (!own.isValid() || own.isEmpty()) {
         d.error = reader.errorString();
         return d;
     }
     d.shownTwips = fitPictureInTile(QSizeF(own) * TwipsPerPixel, tileWidth, tileHeight);
     const QSize target = pixelsFor(d.shownTwips, dpr);
-    // The shown size keeps the picture's proportions, so scaling to it is never a stretch.
-    if (mode == PictureDecode::Scaled && target != own)
+    // Decoding straight to the shown size is what keeps large photographs fast and small. Only readers that
+    // do it themselves are asked to: for the others Qt decodes whole and then stretches whatever came out,
+    // which would hide a picture that decoded at a size other than its header's. Pictures with a colour
+    // table are small and lose their colours in Qt's scaling, so they are decoded whole too.
+    const bool readerScales = mode == PictureDecode::Scaled && !hasColourTable(reader.imageFormat()) &&
+                              reader.supportsOption(QImageIOHandler::ScaledSize);
+    const QSize asked = readerScales ? target : own;
+    if (readerScales && target != own)
         reader.setScaledSize(target);
-    if (!reader.read(&d.image))
+    QImage image;
+    // A failed read can leave a part of the picture behind, at some other size: it is not shown.
+    if (!reader.read(&image)) {
         d.error = reader.errorString();
-    else if (mode == PictureDecode::FullSize && target != own)
-        d.image = d.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return d;
+    }
+    if (cancelled && cancelled->load()) {
+        d.error = QStringLiteral("cancelled");
+        return d;
+    }
+    if (image.size() != asked) {
+        d.error = Damaged;
+        return d;
+    }
+    d.image = shrink(std::move(image), target);
+    d.image.setDevicePixelRatio(dpr);
     return d;
 }
 
-QImage fromImage(const QImage& image, QSizeF shownTwips, qreal dpr)
+TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, qint32 tileHeight, qreal dpr,
+                                bool* fileUnusable)
 {
-    QImage scaled = image.scaled(pixelsFor(shownTwips, dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(dpr);
-    return scaled;
+    TilePicture checkers;
+    checkers.substituted = true;
+    DecodedPicture c = decodeTilePicture(checkersPath, tileWidth, tileHeight, dpr);
+    *fileUnusable = c.image.isNull();
+    if (!c.image.isNull()) {
+        checkers.image = std::move(c.image);
+        checkers.shownTwips = c.shownTwips;
+        return checkers;
+    }
+    const QImage drawn = drawCheckerboard();
+    checkers.shownTwips = fitPictureInTile(QSizeF(drawn.size()) * TwipsPerPixel, tileWidth, tileHeight);
+    checkers.image = drawn.scaled(pixelsFor(checkers.shownTwips, dpr), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+    checkers.image.setDevicePixelRatio(dpr);
+    return checkers;
 }
-} // namespace
 
 TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
                                   const QString& checkersPath, qreal devicePixelRatio, PictureDecode mode,
                                   int threads)
 {
     const int count = int(paths.size());
-    std::vector<Decoded> decoded(static_cast<size_t>(count));
+    std::vector<DecodedPicture> decoded(static_cast<size_t>(count));
     std::atomic<int> next{0};
     auto work = [&] {
         for (int i = next++; i < count; i = next++) {
             if (paths.at(i).isEmpty())
                 continue;
-            decoded[size_t(i)] = decode(paths.at(i), tileWidth, tileHeight, devicePixelRatio, mode);
+            decoded[size_t(i)] = decodeTilePicture(paths.at(i), tileWidth, tileHeight, devicePixelRatio, mode);
             if (decoded[size_t(i)].image.isNull() && decoded[size_t(i)].error.isEmpty())
-                decoded[size_t(i)].error = QStringLiteral("the picture could not be decoded");
+                decoded[size_t(i)].error = Damaged;
         }
     };
     std::vector<std::thread> workers;
@@ -80,33 +153,20 @@ TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qi
     TilePicture checkers;
     bool checkersReady = false;
     for (int i = 0; i < count; ++i) {
-        Decoded& d = decoded[size_t(i)];
+        DecodedPicture& d = decoded[size_t(i)];
         TilePicture picture;
         if (!d.image.isNull()) {
-            d.image.setDevicePixelRatio(devicePixelRatio);
             picture.image = std::move(d.image);
             picture.shownTwips = d.shownTwips;
             set.pictures << picture;
             continue;
         }
         if (!checkersReady) {
-            const Decoded c =
-                decode(checkersPath, tileWidth, tileHeight, devicePixelRatio, PictureDecode::Scaled);
-            if (!c.image.isNull()) {
-                checkers.image = c.image;
-                checkers.image.setDevicePixelRatio(devicePixelRatio);
-                checkers.shownTwips = c.shownTwips;
-            } else {
-                const QImage drawn = drawCheckerboard();
-                checkers.shownTwips =
-                    fitPictureInTile(QSizeF(drawn.size()) * TwipsPerPixel, tileWidth, tileHeight);
-                checkers.image = fromImage(drawn, checkers.shownTwips, devicePixelRatio);
-                set.checkersUnusable = true;
-            }
+            checkers = checkerboardPicture(checkersPath, tileWidth, tileHeight, devicePixelRatio,
+                                           &set.checkersUnusable);
             checkersReady = true;
         }
         picture = checkers;
-        picture.substituted = true;
         // The reader has already told the user about an entry that was given the checkerboard.
         picture.problem = paths.at(i) == checkersPath ? QString() : d.error;
         set.pictures << picture;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // The pictures of a run's tiles, each decoded straight to the size it is shown at, so a desktop of large
 // photographs opens fast and small. A picture that cannot be decoded, or an entry without one, gets the
 // checkerboard; when the checkerboard file itself is unusable, one drawn here stands in.
@@ -26,7 +28,21 @@ enum class PictureDecode {
     FullSize, // decode at the picture's own size, then shrink it (for comparison in the benchmark only)
 };
 
+// One picture fitted into a tile. The image is exactly at the shown size (times the pixel ratio), or null
+// with the reason in `error`. Setting `cancelled` makes a decode in progress give up soon.
+struct DecodedPicture {
+    QImage image;
+    QSizeF shownTwips;
+    QString error;
+};
+DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal devicePixelRatio,
+                                 PictureDecode mode = PictureDecode::Scaled,
+                                 const std::atomic<bool>* cancelled = nullptr);
+
+// The checkerboard for a tile of this size: from its file, or drawn when the file is unusable.
+TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, qint32 tileHeight,
+                                qreal devicePixelRatio, bool* fileUnusable);
+
 TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
                                   const QString& checkersPath, qreal devicePixelRatio,
                                   PictureDecode mode = PictureDecode::Scaled, int threads = 2);
-
