@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds, and starts Tilemate
 # make test  installs what is missing, builds, and runs every test headless
 # make test SANITIZE=1  the same with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/)
+# make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz/ and runs each for
+#            FUZZ_SECONDS; FUZZ_TARGETS picks some of them
 BUILD_TYPE ?= RelWithDebInfo
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
@@ -12,7 +14,11 @@ JOBS ?= $(shell nproc)
 # ccache hits across clones and work trees: paths inside the tree are hashed relative to it
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps build run test bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= fuzz_desktopfile fuzz_wave fuzz_picture
+FUZZ_BUILD ?= build-fuzz
+
+.PHONY: deps build run test bench clean fuzz
 
 deps:
 	scripts/install-deps
@@ -27,5 +33,18 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+fuzz:
+	scripts/install-deps --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTILEMATE_FUZZ=ON -DTILEMATE_BUILD_TESTS=OFF -DTILEMATE_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS) tilemate_fuzz_seeds
+	set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; \
+	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 \
+	    -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
+	done
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

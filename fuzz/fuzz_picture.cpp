@@ -1,0 +1,32 @@
+// The picture path: any bytes as an entry's picture, decoded for a small tile and a large one. What comes
+// back is at its shown size, or the checkerboard's reason.
+#include "FuzzInput.h"
+#include "run/TilePictures.h"
+
+#include <QImageReader>
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Far below Qt's own limit, so a header that claims a huge picture costs little time per input.
+    QImageReader::setAllocationLimit(32);
+    const QString path = FuzzInput::write(QStringLiteral("input"), data, size);
+    const struct {
+        qint32 width, height;
+    } tiles[] = {{1700, 1400}, {15000, 12000}};
+    for (const auto& tile : tiles) {
+        const DecodedPicture d = decodeTilePicture(path, tile.width, tile.height, 1.0);
+        if (d.image.isNull()) {
+            if (d.error.isEmpty())
+                FuzzInput::fail("a picture was refused without a reason");
+            continue;
+        }
+        const QSize shown(std::max(1, int(std::lround(d.shownTwips.width() / 15))),
+                          std::max(1, int(std::lround(d.shownTwips.height() / 15))));
+        if (d.image.size() != shown)
+            FuzzInput::fail("a picture came back at a size other than its shown size");
+        if (d.shownTwips.width() > tile.width - 500 + 1 || d.shownTwips.height() > tile.height - 500 + 1)
+            FuzzInput::fail("a picture is larger than its tile");
+    }
+    return 0;
+}
