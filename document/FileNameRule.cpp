@@ -35,14 +35,19 @@ FileNameCheck applyFileNameRule(const QString& trimmedName)
     return check;
 }
 
-QString refusedNameMessage(const QString& fileName)
+bool hasRefusedCharacters(const QString& fileName)
 {
     // Refused everywhere a desktop file may be carried, so a file saved here also opens on Windows.
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     bool bad = fileName.contains(QLatin1String(".."));
     for (QChar c : fileName)
         bad = bad || c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c);
-    if (!bad)
+    return bad;
+}
+
+QString refusedNameMessage(const QString& fileName)
+{
+    if (!hasRefusedCharacters(fileName))
         return {};
     return QStringLiteral("The name \"%1\" cannot be used for a desktop file.\n"
                           "Type a name without \"..\" and without any of these characters: \\ / : * ? \" < > |")

@@ -14,6 +14,9 @@ struct FileNameCheck {
 // Expects the typed text with its surrounding spaces already removed.
 FileNameCheck applyFileNameRule(const QString& trimmedName);
 
+// Whether a name holds "..", a control character or a character that some file system refuses.
+bool hasRefusedCharacters(const QString& fileName);
+
 // Why the file system, or the promise to write only inside the program folder, refuses a name; empty if allowed.
 QString refusedNameMessage(const QString& fileName);
 

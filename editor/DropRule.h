@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+// What a drop on a page's bullseye does: the field it fills with the dropped path, or the message that
+// refuses it. Only the first item of the drop counts, and only its last three letters in lower case
+// decide; a launcher ending in ".desktop" counts as a shortcut.
+struct DropDecision {
+    enum class Field { None, Graphic, Shortcut, Wave };
+    Field field = Field::None;
+    QString path;    // the full path to store; empty when refused
+    QString message; // why the drop is refused; empty when a field is set
+};
+
+DropDecision decideDrop(const QList<QUrl>& urls);
+
+// The local path of the first item, or "" when the drop holds no file of this machine.
+QString firstDroppedPath(const QList<QUrl>& urls);

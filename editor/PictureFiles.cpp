@@ -1,0 +1,60 @@
+#include "editor/PictureFiles.h"
+
+#include "document/FileNameRule.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+QString firstFreePictName(const QString& folder)
+{
+    for (int n = 1; n <= 9999; ++n) {
+        const QString name = QStringLiteral("pict%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + name + QLatin1String(".bmp")))
+            return name;
+    }
+    return {};
+}
+
+QString refusedPictureNameMessage(const QString& name)
+{
+    const QString fileName = name + QLatin1String(".bmp");
+    // Most file systems hold at most 255 bytes in a name.
+    const bool tooLong = fileName.toUtf8().size() > 255;
+    // A hidden picture would count as missing when the desktop is run.
+    const bool hidden = name.startsWith(QLatin1Char('.'));
+    if (!tooLong && !hidden && !hasRefusedCharacters(fileName))
+        return {};
+    QString text = QStringLiteral("The name \"%1\" cannot be used for a picture file.\n").arg(name);
+    if (tooLong)
+        return text + QStringLiteral("Type a shorter name.");
+    return text +
+           QStringLiteral("Type a name that does not start with a dot, without \"..\" and without any of "
+                          "these characters: \\ / : * ? \" < > |");
+}
+
+QImage onWhite(const QImage& picture)
+{
+    QImage white(picture.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QPainter painter(&white);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return white;
+}
+
+QString writePictureAsBmp(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(onWhite(picture))) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
