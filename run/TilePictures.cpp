@@ -13,6 +13,9 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;
 
 const QString Damaged = QStringLiteral("the picture is damaged");
+// Pictures with a colour table up to this size are decoded whole to keep their colours; a larger one (no
+// real clip art is) is left to the reader's own scaling like a photograph.
+constexpr qint64 WholeColourTableBytes = 64 * 1024 * 1024;
 
 QSize pixelsFor(QSizeF twips, qreal dpr)
 {
@@ -81,9 +84,13 @@ DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 t
     // Decoding straight to the shown size is what keeps large photographs fast and small. Only readers that
     // do it themselves are asked to: for the others Qt decodes whole and then stretches whatever came out,
     // which would hide a picture that decoded at a size other than its header's. Pictures with a colour
-    // table are small and lose their colours in Qt's scaling, so they are decoded whole too.
-    const bool readerScales = mode == PictureDecode::Scaled && !hasColourTable(reader.imageFormat()) &&
-                              reader.supportsOption(QImageIOHandler::ScaledSize);
+    // table are small and lose their colours in Qt's scaling, so they are decoded whole too (see shrink()).
+    const QImage::Format format = reader.imageFormat();
+    const bool smallTable = hasColourTable(format) &&
+                            qint64(own.width()) * own.height() * (format == QImage::Format_Indexed8 ? 8 : 1) / 8 <=
+                                WholeColourTableBytes;
+    const bool readerScales =
+        mode == PictureDecode::Scaled && !smallTable && reader.supportsOption(QImageIOHandler::ScaledSize);
     const QSize asked = readerScales ? target : own;
     if (readerScales && target != own)
         reader.setScaledSize(target);
