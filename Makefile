@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds, and starts Tilemate
 # make test  installs what is missing, builds, and runs every test headless
+# make package  builds the Debian package build/tilemate_VERSION_ARCH.deb
 # make test SANITIZE=1  the same with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/)
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz/ and runs each for
 #            FUZZ_SECONDS; FUZZ_TARGETS picks some of them
@@ -18,7 +19,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= fuzz_desktopfile fuzz_wave fuzz_picture
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps build run test bench clean fuzz
+.PHONY: deps build run test package bench clean fuzz
 
 deps:
 	scripts/install-deps
@@ -45,6 +46,9 @@ fuzz:
 	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 \
 	    -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
 	done
+
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf build build-asan build-fuzz

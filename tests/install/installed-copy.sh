@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# An installed copy, started by a user with a fresh home folder, works in that user's data folder: the first
+# start seeds it, the run chooser lists a desktop file put there and runs it, a second start leaves a changed
+# checkers.jpg alone, and a data folder that cannot be made is reported while the program still starts.
+# Usage: installed-copy.sh BUILD_FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-installed.XXXXXX")
+source "$here/../../scripts/xsession.sh"
+app=""
+stop_app() {
+  if [[ -n "$app" ]]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
+  app=""
+}
+cleanup() {
+  stop_app
+  stop_xsession
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/tilemate.log" >&2 2>/dev/null || true
+  exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" > /dev/null
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+export HOME=$work/home
+mkdir -p "$HOME"
+data=$HOME/.local/share/tilemate
+start_xsession
+start_app() {
+  "$prefix/bin/tilemate" > "$work/tilemate.log" 2>&1 &
+  app=$!
+  win=$(tilemate_window) || fail "no Tilemate window"
+  [[ -n "$win" ]] || fail "no Tilemate window"
+}
+
+# First start: the data folder is made and given every installed asset.
+start_app
+for f in logo.png checkers.jpg stop.wav movement.wav user_guide.htm guide/guide.css; do
+  cmp -s "$prefix/share/tilemate/$f" "$data/$f" || fail "$f was not seeded into the data folder"
+done
+
+# A desktop file put into the data folder is listed by the run chooser; opened, Enter starts its first entry.
+mkdir -p "$work/markers" "$work/launchers"
+for i in 0 1; do
+  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
+  chmod +x "$work/launchers/mark-$i.sh"
+  printf '[Desktop Entry]\nType=Application\nName=Mark %s\nExec=%s\n' "$i" "$work/launchers/mark-$i.sh" \
+    > "$work/launchers/mark-$i.desktop"
+done
+write_desktop_file "$data/Installed.swd" "1 36 2 2 14 1 2" \
+  "First" "$work/launchers/mark-0.desktop" "$data/checkers.jpg" \
+  "Second" "$work/launchers/mark-1.desktop" "$data/checkers.jpg"
+top=$(open_run_chooser "$win") || fail "the run chooser did not appear"
+# "Open" stands at 1020, 2775 twips, 1425 x 450.
+xdotool mousemove --window "$win" $((68 + 40)) $((top + 185 + 15)) click 1
+sleep 1.5
+xdotool key --window "$win" Return
+wait_for 10 test -e "$work/markers/marker-0" || fail "the desktop file in the data folder did not run"
+[[ ! -e "$work/markers/marker-1" ]] || fail "the wrong entry started"
+echo "ok: first start seeded the data folder and ran a desktop file from it"
+
+# Second start: a checkers.jpg the user changed stays as it is; a deleted asset comes back.
+stop_app
+printf 'the user changed this' > "$data/checkers.jpg"
+rm "$data/stop.wav"
+start_app
+sleep 1
+[[ "$(cat "$data/checkers.jpg")" == "the user changed this" ]] || fail "the second start overwrote checkers.jpg"
+cmp -s "$prefix/share/tilemate/stop.wav" "$data/stop.wav" || fail "the deleted stop.wav did not come back"
+[[ -e "$data/Installed.swd" ]] || fail "the user's desktop file went missing"
+echo "ok: a second start left the user's files alone"
+
+# A data folder that cannot be made (a file stands where its parent should be): a message, and the program
+# still runs.
+stop_app
+export XDG_DATA_HOME=$work/blocked
+printf 'not a folder' > "$XDG_DATA_HOME"
+"$prefix/bin/tilemate" > "$work/tilemate.log" 2>&1 &
+app=$!
+wait_for 20 eval '[[ $(xdotool search --onlyvisible --name "^Tilemate$" 2>/dev/null | wc -l) -ge 2 ]]' ||
+  fail "no message about the data folder"
+sleep 0.5
+xdotool key Return # the box has the focus, as a switch that sends Enter finds it
+wait_for 10 eval '[[ $(xdotool search --onlyvisible --name "^Tilemate$" 2>/dev/null | wc -l) -eq 1 ]]' ||
+  fail "the message did not close with Enter"
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+echo "ok: a data folder that cannot be made is reported and the program runs on"
