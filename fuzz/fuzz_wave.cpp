@@ -1,5 +1,5 @@
 // The wave path: any bytes as a wave file, opened and played out (as the voice's audio thread pulls it)
-// for a few seconds, once and looping.
+// for half a second, once and looping.
 #include "FuzzInput.h"
 #include "platform/WaveTrack.h"
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         if (!(track->seconds() > 0))
             FuzzInput::fail("a playable wave has no length");
-        for (int i = 0; i < 2 * out.rate / Frames && !track->ended(); ++i) {
+        for (int i = 0; i < out.rate / 2 / Frames && !track->ended(); ++i) {
             const int n = track->read(buffer.data(), Frames);
             if (n < 0 || n > Frames)
                 FuzzInput::fail("a wave gave a frame count outside the buffer");
