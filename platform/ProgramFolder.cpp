@@ -9,8 +9,16 @@
 #include <QTemporaryFile>
 
 namespace {
-// A folder that holds this file is a program folder laid out beside its executable.
-const QString Marker = QStringLiteral("checkers.jpg");
+// A folder beside the executable that holds any of the assets or a desktop file is a portable program folder,
+// so a user who deletes one asset does not lose the desktops beside it.
+bool isPortableFolder(const QString& dir)
+{
+    const QStringList markers{QStringLiteral("checkers.jpg"), QStringLiteral("logo.png"),
+                              QStringLiteral("stop.wav"),     QStringLiteral("movement.wav"),
+                              QStringLiteral("tilemate.png"), QStringLiteral("user_guide.htm"),
+                              QStringLiteral("*.swd")};
+    return !QDir(dir).entryList(markers, QDir::Files).isEmpty();
+}
 
 QString cannotUse(const QString& dataDir, const QString& reason)
 {
@@ -43,7 +51,7 @@ QString seed(const QString& from, const QString& to)
 ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const QString& installedDir,
                                             const QString& dataDir)
 {
-    if (QFileInfo::exists(executableDir + QLatin1Char('/') + Marker))
+    if (isPortableFolder(executableDir))
         return {ProgramFolder(executableDir), {}};
 
     // Without a data folder the installed assets are still there to read: the banner, the sounds and

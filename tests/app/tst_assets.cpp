@@ -45,6 +45,7 @@ private slots:
     void logoAndCheckerboard();
     void cues_data();
     void cues();
+    void iconInEveryThemeSize();
 
 private:
     QTemporaryDir m_dir;
@@ -53,7 +54,7 @@ private:
 void TestAssets::initTestCase()
 {
     QProcess gen;
-    gen.start(QStringLiteral(MAKEASSETS), {m_dir.path()});
+    gen.start(QStringLiteral(MAKEASSETS), {m_dir.path(), m_dir.filePath(QStringLiteral("hicolor"))});
     QVERIFY(gen.waitForFinished(30000));
     QCOMPARE(gen.exitCode(), 0);
 }
@@ -88,6 +89,24 @@ void TestAssets::cues()
     QVERIFY(w.rate > 0);
     QVERIFY(w.frames > 0);
     QVERIFY2(w.frames * 1000 / w.rate <= maxMs, qPrintable(QString::number(w.frames * 1000 / w.rate)));
+}
+
+void TestAssets::iconInEveryThemeSize()
+{
+    // The window icon beside the program, and the icon theme's sizes for installing; corners see through.
+    QStringList files{QStringLiteral("tilemate.png")};
+    QList<int> sizes{256};
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        files << QStringLiteral("hicolor/%1x%1/apps/tilemate.png").arg(size);
+        sizes << size;
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QImage icon = QImageReader(m_dir.filePath(files[i])).read();
+        QVERIFY2(!icon.isNull(), qPrintable(files[i]));
+        QCOMPARE(icon.size(), QSize(sizes[i], sizes[i]));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(sizes[i] / 2, sizes[i] / 2)), 255);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

@@ -51,7 +51,7 @@ void TestInfoWindows::aboutLayout_data()
     QTest::addColumn<QRectF>("twips");
     addControl("FrameAbout", QString(), 0, 0, 3525, 2970);
     addControl("Label13_0", QStringLiteral("The Tilemate Project: Tilemate"), 165, 465, 3090, 285);
-    addControl("Label13_1", QStringLiteral("Version 1.0"), 300, 855, 2745, 285);
+    addControl("Label13_1", QStringLiteral("Version " TILEMATE_VERSION), 300, 855, 2745, 285);
     addControl("Label13_3", QStringLiteral("Free software: GPL 3 or later"), 420, 1200, 2700, 390);
     addControl("Label13_2", QStringLiteral("The Tilemate contributors"), 480, 1560, 2700, 390);
     addControl("CmdInfoClose", QStringLiteral("Close"), 825, 2040, 1800, 450);

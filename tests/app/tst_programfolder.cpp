@@ -42,16 +42,26 @@ struct Installed {
 class TestProgramFolder : public QObject {
     Q_OBJECT
 private slots:
+    void portableFolderBesideTheExecutableStaysTheProgramFolder_data();
     void portableFolderBesideTheExecutableStaysTheProgramFolder();
     void installedCopyWorksInTheSeededDataFolder();
     void seedingAddsWhatIsMissingAndNeverOverwrites();
     void dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRead();
 };
 
+void TestProgramFolder::portableFolderBesideTheExecutableStaysTheProgramFolder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the build's folder, with the checkerboard") << QStringLiteral("checkers.jpg");
+    QTest::newRow("a used folder whose checkerboard was deleted still has its desktops")
+        << QStringLiteral("Amira.swd");
+}
+
 void TestProgramFolder::portableFolderBesideTheExecutableStaysTheProgramFolder()
 {
+    QFETCH(QString, file);
     Installed t;
-    write(t.bin + QStringLiteral("/checkers.jpg"), "portable checkers");
+    write(t.bin + QLatin1Char('/') + file, "portable");
     const ProgramFolder::Choice c = ProgramFolder::choose(t.bin, t.share, t.data);
     QCOMPARE(c.folder.path(), t.bin);
     QCOMPARE(c.problem, QString());
