@@ -42,6 +42,9 @@ start_app() {
 
 # First start: the data folder is made and given every installed asset.
 start_app
+# The desktop ties the window to its launcher by the window's class.
+class=$(grep '^StartupWMClass=' "$prefix/share/applications/org.tilemate.Tilemate.desktop" | cut -d= -f2)
+xprop -id "$win" WM_CLASS | grep -q "\"$class\"\$" || fail "the window's class is not $class"
 for f in logo.png checkers.jpg stop.wav movement.wav user_guide.htm guide/guide.css; do
   cmp -s "$prefix/share/tilemate/$f" "$data/$f" || fail "$f was not seeded into the data folder"
 done
