@@ -47,6 +47,7 @@ private slots:
     void installedCopyWorksInTheSeededDataFolder();
     void seedingAddsWhatIsMissingAndNeverOverwrites();
     void dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRead();
+    void dataFolderThatCannotBeWrittenIsNamedAndStillUsed();
 };
 
 void TestProgramFolder::portableFolderBesideTheExecutableStaysTheProgramFolder_data()
@@ -111,6 +112,25 @@ void TestProgramFolder::dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRea
     QCOMPARE(c.folder.path(), t.share);
     QVERIFY2(c.problem.contains(QDir::toNativeSeparators(t.data)), qPrintable(c.problem));
     QVERIFY2(c.problem.startsWith(QStringLiteral("Tilemate cannot write in its data folder")), qPrintable(c.problem));
+}
+
+void TestProgramFolder::dataFolderThatCannotBeWrittenIsNamedAndStillUsed()
+{
+    Installed t;
+    QVERIFY(ProgramFolder::choose(t.bin, t.share, t.data).problem.isEmpty());
+    write(t.data + QStringLiteral("/mine.swd"), "a desktop");
+    QVERIFY(QFile::setPermissions(t.data, QFile::ReadOwner | QFile::ExeOwner));
+    QFile probe(t.data + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) { // permissions do not bind this user (root)
+        probe.remove();
+        QFile::setPermissions(t.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("this user can write in a read-only folder");
+    }
+    const ProgramFolder::Choice c = ProgramFolder::choose(t.bin, t.share, t.data);
+    QFile::setPermissions(t.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The user's desktops are still there to run.
+    QCOMPARE(QDir(c.folder.path()).canonicalPath(), QDir(t.data).canonicalPath());
+    QVERIFY2(c.problem.contains(QDir::toNativeSeparators(QDir(t.data).absolutePath())), qPrintable(c.problem));
 }
 
 QTEST_MAIN(TestProgramFolder)
