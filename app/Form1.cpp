@@ -2,12 +2,15 @@
 
 #include "app/InfoMenu.h"
 #include "app/Twips.h"
+#include "editor/EditorMode.h"
+#include "editor/EntryPage.h"
 #include "media/SpeechMenu.h"
 #include "platform/MessageBoxes.h"
 #include "run/RunMode.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -120,14 +123,17 @@ void Form1::buildPanels()
     m_frameAdmin = new QFrame(m_client);
     m_frameAdmin->setObjectName(QStringLiteral("FrameAdmin"));
     m_frameAdmin->setGeometry(Twips::rect(105, 0, 5460, 7740));
-    for (int i = 0; i < EditorDocument::PageCount; ++i) {
-        m_frameScan[i] = new QFrame(m_frameAdmin);
-        m_frameScan[i]->setObjectName(QStringLiteral("FrameScan%1").arg(i));
-        m_frameScan[i]->setFrameShape(QFrame::Box);
-    }
-    m_labelCount = new QLabel(m_frameAdmin);
-    m_labelCount->setObjectName(QStringLiteral("labelCount"));
-    m_labelCount->setGeometry(Twips::rect(2715, 165, 720, 195));
+    m_editorMode = std::make_unique<EditorMode>(*this);
+}
+
+QFrame* Form1::frameScan(int i) const
+{
+    return m_editorMode->page(i);
+}
+
+QLabel* Form1::labelCount() const
+{
+    return m_editorMode->labelCount();
 }
 
 void Form1::startUp()
@@ -137,7 +143,8 @@ void Form1::startUp()
     for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
         menuItem(item)->setVisible(false);
     // The entry pages lie on top of one another; the editor shows one at a time.
-    for (QFrame* page : m_frameScan) {
+    for (int i = 0; i < EditorMode::PageCount; ++i) {
+        QFrame* page = frameScan(i);
         page->hide();
         page->setGeometry(Twips::rect(60, 945, 5355, 6810));
     }
@@ -182,8 +189,8 @@ void Form1::centreWindowOnScreen()
 void Form1::showBannerScreen()
 {
     layOutBanner();
-    m_frameScan[0]->show();
-    m_labelCount->setText(QStringLiteral("1 of %1").arg(EditorDocument::PageCount));
+    frameScan(0)->show();
+    labelCount()->setText(QStringLiteral("1 of %1").arg(EditorDocument::PageCount));
     m_frameAdmin->hide();
     m_frameRun->hide();
     setWindowSizeTwips(m_frameBanner->width() * Twips::PerPixel,
@@ -246,4 +253,13 @@ void Form1::quitProgram()
     if (!confirmDiscardChanges())
         return;
     m_exit();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    stopScanTimers();
+    if (confirmDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "document/AppState.h"
 #include "document/EditorDocument.h"
+#include "host/ModeHost.h"
 
 #include <QMainWindow>
 #include <array>
@@ -14,53 +15,60 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
+class EditorMode;
 class RunMode;
 
 // The main window. It owns AppState and switches between three full-window panels:
 // the banner (home), the run panel (chooser, then the scanning tiles) and the editor panel.
 // Menu choices come in here; run mode and the editor do their work in their own classes,
 // and this window only coordinates modes, the menu bar, the unsaved-changes guard and quitting.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public ModeHost {
     Q_OBJECT
 public:
-    enum class Mode { Banner, Run, Editor };
+    using Mode = ModeHost::Mode;
 
     explicit Form1(const Services& services, QWidget* parent = nullptr);
     ~Form1() override;
 
-    AppState& state() { return m_state; }
-    EditorDocument& editorDocument() { return m_editor; }
-    const Services& services() const { return m_services; }
+    AppState& state() override { return m_state; }
+    EditorDocument& editorDocument() override { return m_editor; }
+    const Services& services() const override { return m_services; }
     Mode mode() const { return m_mode; }
-    void setMode(Mode mode) { m_mode = mode; }
+    void setMode(Mode mode) override { m_mode = mode; }
+    QWidget* hostWindow() override { return this; }
 
-    void stopScanTimers();
-    bool confirmDiscardChanges();
-    void showBannerScreen();
-    void returnToBannerScreen();
+    void stopScanTimers() override;
+    bool confirmDiscardChanges() override;
+    void showBannerScreen() override;
+    void returnToBannerScreen() override;
     void quitProgram();
 
     // Ends the program; tests replace it to see that the program would have ended.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
 
     // Window size and place in twips; the menu bar lies inside the window's height.
-    void setWindowSizeTwips(double width, double height);
+    void setWindowSizeTwips(double width, double height) override;
     // The window's back colour, seen wherever no panel covers the client area.
-    void setBackColor(const QColor& color);
-    void centreWindowOnScreen();
+    void setBackColor(const QColor& color) override;
+    void centreWindowOnScreen() override;
     QSize screenSizeTwips() const;
 
-    QAction* menuItem(const char* name) const;
-    QTimer* scanTimer() const { return m_scanTimer; }
-    QTimer* stepTimer() const { return m_stepTimer; }
-    QFrame* frameBanner() const { return m_frameBanner; }
-    QFrame* frameRun() const { return m_frameRun; }
-    QFrame* frameAdmin() const { return m_frameAdmin; }
+    QAction* menuItem(const char* name) const override;
+    QTimer* scanTimer() const override { return m_scanTimer; }
+    QTimer* stepTimer() const override { return m_stepTimer; }
+    QFrame* frameBanner() const override { return m_frameBanner; }
+    QFrame* frameRun() const override { return m_frameRun; }
+    QFrame* frameAdmin() const override { return m_frameAdmin; }
     QLabel* imageLogo() const { return m_imageLogo; }
-    QFrame* frameScan(int i) const { return m_frameScan.at(i); }
-    QLabel* labelCount() const { return m_labelCount; }
+    QFrame* frameScan(int i) const;
+    QLabel* labelCount() const;
     QWidget* client() const { return m_client; }
     RunMode* runMode() const { return m_runMode.get(); }
+    EditorMode* editorMode() const { return m_editorMode.get(); }
+
+protected:
+    // Closing through the window frame asks the same question as "Quit".
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void startUp();
@@ -80,9 +88,8 @@ private:
     QLabel* m_imageLogo = nullptr;
     QFrame* m_frameRun = nullptr;
     QFrame* m_frameAdmin = nullptr;
-    std::array<QFrame*, EditorDocument::PageCount> m_frameScan{};
-    QLabel* m_labelCount = nullptr;
     QTimer* m_scanTimer = nullptr;
     QTimer* m_stepTimer = nullptr;
+    std::unique_ptr<EditorMode> m_editorMode;
     std::unique_ptr<RunMode> m_runMode;
 };

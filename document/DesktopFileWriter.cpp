@@ -55,9 +55,27 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
     DesktopFile file;
     file.settings = {doc.selectedScanType, doc.selectedKeyIndex,        doc.sliderTime,         doc.sliderStep,
                      std::max<qint16>(state.captionTextSize, 8), doc.selectedScanColor, doc.selectedSpeechMode};
-    for (const DesktopEntry& page : doc.pages)
-        if (page.isFilled())
-            file.entries.append(page);
+    for (const DesktopEntry& page : doc.pages) {
+        if (!page.isFilled())
+            continue;
+        DesktopEntry entry = page;
+        entry.programName = withoutLineBreaks(entry.programName);
+        entry.phoneticSpelling = withoutLineBreaks(entry.phoneticSpelling);
+        // A path is the name of a real file: changing it would point somewhere else, so it is refused whole.
+        const QString* paths[] = {&entry.shortcutFile, &entry.graphicFile, &entry.waveFile};
+        const char* fields[] = {"shortcut", "graphic file", "wave file"};
+        for (int k = 0; k < 3; ++k) {
+            if (!hasLineBreak(*paths[k]))
+                continue;
+            result.outcome = SaveResult::Outcome::PathHasLineBreak;
+            result.message = QStringLiteral("The desktop file cannot be saved: the %1 of the entry %2 names a file "
+                                            "whose name holds a line break, which a desktop file cannot store.\n"
+                                            "Clear it and choose a file whose name has no line break.")
+                                 .arg(QLatin1String(fields[k]), entry.programName);
+            return result;
+        }
+        file.entries.append(entry);
+    }
 
     QString error;
     if (!writeAtomically(programFile(programFolder, name.fileName), DesktopFileFormat::write(file), failAfterBytes,

@@ -6,7 +6,7 @@ struct AppState;
 struct EditorDocument;
 
 struct SaveResult {
-    enum class Outcome { Saved, TooFewEntries, NameRequired, NameNotValid, NameRefused, WriteFailed };
+    enum class Outcome { Saved, TooFewEntries, NameRequired, NameNotValid, NameRefused, PathHasLineBreak, WriteFailed };
     Outcome outcome = Outcome::Saved;
     QString message;         // to show; empty when saved
     bool panelStaysOpen = false;

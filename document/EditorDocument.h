@@ -28,6 +28,11 @@ struct EditorDocument {
     int filledPageCount() const;
 };
 
+// A desktop file holds one field a line, so a typed or pasted name or spelling loses its line breaks:
+// those at either end go, and each run of them inside becomes one space.
+QString withoutLineBreaks(const QString& text);
+bool hasLineBreak(const QString& text);
+
 // Puts the editor's document and the related fields of AppState into the blank-desktop state.
 // Every page's graphic becomes the checkerboard picture.
 void resetToBlankDesktop(EditorDocument& doc, AppState& state, const QString& checkersPath);

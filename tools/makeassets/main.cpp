@@ -1,6 +1,7 @@
 // Draws and synthesizes the files the program expects beside it: the logo, the checkerboard picture,
-// the two scanning cues and the window icon; with a second folder also the icon theme's sizes of the icon.
-// Usage: tilemate-makeassets OUTPUT_FOLDER [ICON_THEME_FOLDER]
+// the drop target's bullseye, the two scanning cues and the window icon; with a second folder also the icon
+// theme's sizes of the icon. Usage: tilemate-makeassets OUTPUT_FOLDER [ICON_THEME_FOLDER]
+#include "assets/Bullseye.h"
 #include "assets/Checkerboard.h"
 
 #include <QDir>
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
 
     bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.png")), "PNG");
     ok = drawCheckerboard().save(out.filePath(QStringLiteral("checkers.jpg")), "JPG", 90) && ok;
+    ok = drawBullseye().save(out.filePath(QStringLiteral("bullseye.png")), "PNG") && ok;
     // The step cue: a short, crisp tick that marks each move of the highlight.
     ok = writeWave(out.filePath(QStringLiteral("stop.wav")), 0.07, [pi](double t) {
              const double envelope = std::min(1.0, t / 0.002) * std::exp(-t / 0.015);

@@ -1,0 +1,469 @@
+#include "editor/EditorMode.h"
+
+#include "app/Services.h"
+#include "app/Twips.h"
+#include "assets/Bullseye.h"
+#include "document/AppState.h"
+#include "document/DesktopFileReaders.h"
+#include "document/DesktopFileWriter.h"
+#include "document/EditorDocument.h"
+#include "editor/EntryPage.h"
+#include "editor/EntryRules.h"
+#include "editor/FilePanels.h"
+#include "host/ModeHost.h"
+#include "media/SpeechWindowStyle.h"
+#include "platform/MessageBoxes.h"
+#include "run/AuditoryCues.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace {
+constexpr double AdminWidth = 5460;
+constexpr double AdminHeight = 7740;
+
+// The entry scroll bar. A held arrow repeats its step; a message about the page stops that repeat, or the
+// arrow would go on stepping behind the message once the mouse button is let go elsewhere.
+class EntryScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    void stopRepeating() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+};
+
+// The tall buttons above the pages carry two-line captions: the text wraps at its blanks.
+class WrappingButton : public QPushButton {
+public:
+    WrappingButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+    {
+        setAccessibleName(text.trimmed());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, text().trimmed());
+    }
+};
+} // namespace
+
+EditorMode::EditorMode(ModeHost& host)
+    : m_host(host), m_sound(*host.services().sound, *host.services().messages)
+{
+    buildControls();
+
+    connect(host.menuItem("Administration"), &QAction::triggered, this, &EditorMode::enterEditor);
+    connect(host.menuItem("MenuNew"), &QAction::triggered, this, &EditorMode::newDesktopFile);
+    connect(host.menuItem("MenuOpen"), &QAction::triggered, this, &EditorMode::openDesktopFile);
+    connect(host.menuItem("MenuSave"), &QAction::triggered, this, &EditorMode::saveDesktopFile);
+    connect(host.menuItem("MenuDelete"), &QAction::triggered, this, &EditorMode::deleteDesktopFile);
+}
+
+EditorMode::~EditorMode() = default;
+
+void EditorMode::buildControls()
+{
+    QFrame* admin = m_host.frameAdmin();
+    // The editor panel has the desktop's own colours, not the black of the banner behind it.
+    QPalette face = admin->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        face.setColor(role, QApplication::palette().color(role));
+    admin->setPalette(face);
+    admin->setAutoFillBackground(true);
+    admin->setFont(SpeechWindowStyle::dialogFont());
+    QPixmap bullseye(m_host.services().folder.file(QStringLiteral("bullseye.png")));
+    if (bullseye.isNull())
+        bullseye = QPixmap::fromImage(drawBullseye());
+    for (int i = 0; i < PageCount; ++i) {
+        EntryPage* p = new EntryPage(i, admin);
+        p->setDropPicture(bullseye);
+        m_pages[size_t(i)] = p;
+        connect(p, &EntryPage::nameEdited, this, &EditorMode::nameEdited);
+        connect(p, &EntryPage::spellingEdited, this, &EditorMode::spellingEdited);
+        connect(p, &EntryPage::graphicClearClicked, this, &EditorMode::clearGraphic);
+        connect(p, &EntryPage::waveClearClicked, this, &EditorMode::clearWave);
+        connect(p, &EntryPage::shortcutClearClicked, this, &EditorMode::clearShortcut);
+        connect(p, &EntryPage::testClicked, this, &EditorMode::testPage);
+    }
+
+    auto addButton = [admin](const char* name, const QString& text, double l, double t, double w, double h) {
+        auto* b = new WrappingButton(text, admin);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(Twips::rect(l, t, w, h));
+        return b;
+    };
+    connect(addButton("CmdMoveUp", QStringLiteral("Move Entry Up"), 60, 105, 1410, 345), &QPushButton::clicked,
+            this, &EditorMode::moveEntryUp);
+    connect(addButton("CmdMoveDown", QStringLiteral("Move Entry Down"), 60, 540, 1410, 345),
+            &QPushButton::clicked, this, &EditorMode::moveEntryDown);
+    connect(addButton("CommandClear", QStringLiteral("Clear Entry"), 1530, 105, 795, 780), &QPushButton::clicked,
+            this, &EditorMode::clearEntry);
+    addButton("CmdOtherOptions", QStringLiteral(" Other Options"), 3720, 105, 825, 780);
+    addButton("CommandScan", QStringLiteral("  Scan Settings"), 4590, 105, 825, 780);
+
+    m_labelCount = new QLabel(pageCounterText(0), admin);
+    m_labelCount->setObjectName(QStringLiteral("labelCount"));
+    m_labelCount->setTextFormat(Qt::PlainText);
+    m_labelCount->setGeometry(Twips::rect(2715, 165, 720, 195));
+    m_scroll = new EntryScrollBar(Qt::Horizontal, admin);
+    m_scroll->setObjectName(QStringLiteral("HScroll"));
+    m_scroll->setAccessibleName(QStringLiteral("Entry Scrollbar"));
+    m_scroll->setRange(0, PageCount - 1);
+    m_scroll->setSingleStep(1);
+    m_scroll->setPageStep(1);
+    // A dragged thumb changes the page once, when it is let go.
+    m_scroll->setTracking(false);
+    m_scroll->setGeometry(Twips::rect(2445, 450, 1170, 225));
+    connect(m_scroll, &QScrollBar::valueChanged, this, &EditorMode::scrollChanged);
+    auto* scrollLabel = new QLabel(QStringLiteral("Entry Scrollbar"), admin);
+    scrollLabel->setObjectName(QStringLiteral("Label13"));
+    scrollLabel->setGeometry(Twips::rect(2520, 675, 1095, 195));
+
+    m_openPanel = new FileListPanel(FileListPanel::openLayout(), admin);
+    connect(m_openPanel->actionButton(), &QPushButton::clicked, this, &EditorMode::openChosenFile);
+    connect(m_openPanel->cancelButton(), &QPushButton::clicked, m_openPanel, &QWidget::hide);
+    m_savePanel = new SavePanel(admin);
+    connect(m_savePanel->saveButton(), &QPushButton::clicked, this, &EditorMode::saveUnderTypedName);
+    connect(m_savePanel->textFileSave(), &QLineEdit::returnPressed, this, &EditorMode::saveUnderTypedName);
+    connect(m_savePanel->cancelButton(), &QPushButton::clicked, m_savePanel, &QWidget::hide);
+    m_deletePanel = new FileListPanel(FileListPanel::deleteLayout(), admin);
+    connect(m_deletePanel->actionButton(), &QPushButton::clicked, this, &EditorMode::deleteChosenFile);
+    connect(m_deletePanel->cancelButton(), &QPushButton::clicked, m_deletePanel, &QWidget::hide);
+}
+
+QPushButton* EditorMode::button(const char* name) const
+{
+    return m_host.frameAdmin()->findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QString EditorMode::checkersPath() const
+{
+    return m_host.services().folder.file(QStringLiteral("checkers.jpg"));
+}
+
+void EditorMode::setScrollValueQuietly(int value)
+{
+    const QSignalBlocker block(m_scroll);
+    m_scroll->setValue(value);
+}
+
+void EditorMode::enterEditor()
+{
+    m_host.stopScanTimers();
+    m_host.hostWindow()->showNormal();
+    resetToBlankDesktop(m_host.editorDocument(), m_host.state(), checkersPath());
+    showWholeDocument();
+    m_host.setBackColor(m_host.frameAdmin()->palette().color(QPalette::Window));
+    m_host.frameBanner()->hide();
+    if (QWidget* panel = m_host.frameRun()->findChild<QWidget*>(QStringLiteral("FrameContinue")))
+        panel->hide();
+    m_host.scanTimer()->stop();
+    m_host.frameRun()->hide();
+    m_host.menuItem("Administration")->setVisible(false);
+    m_host.frameAdmin()->show();
+    m_host.frameAdmin()->raise();
+    m_host.setWindowSizeTwips(AdminWidth + 250, AdminHeight + 850);
+    for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
+        m_host.menuItem(item)->setVisible(true);
+    m_host.state().desktopFileName.clear();
+    m_host.centreWindowOnScreen();
+    m_host.setMode(ModeHost::Mode::Editor);
+}
+
+void EditorMode::showWholeDocument()
+{
+    const EditorDocument& doc = m_host.editorDocument();
+    QList<int> all;
+    for (int i = 0; i < PageCount; ++i) {
+        m_pages[size_t(i)]->hide();
+        m_pages[size_t(i)]->showEntry(doc.pages[size_t(i)]);
+        m_pages[size_t(i)]->setPreviewVisible(doc.previewVisible[size_t(i)]);
+        all << i;
+    }
+    const QStringList problems = loadPreviews(all);
+    AppState& state = m_host.state();
+    state.currentEntry = 0;
+    setScrollValueQuietly(0);
+    showPage(0);
+    for (const QString& problem : problems)
+        m_host.services().messages->inform(problem);
+}
+
+QStringList EditorMode::loadPreviews(const QList<int>& pages)
+{
+    const EditorDocument& doc = m_host.editorDocument();
+    QStringList paths;
+    for (int i : pages)
+        paths << doc.pages[size_t(i)].graphicFile;
+    const qreal dpr = m_host.hostWindow()->devicePixelRatioF();
+    const QSize size = EntryPage::previewSizePx() * dpr;
+    const QList<PreviewPicture> pictures = decodePreviews(paths, size, checkersPath(), m_decode);
+    QStringList problems;
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        QImage image = pictures.at(k).image;
+        image.setDevicePixelRatio(dpr);
+        m_pages[size_t(pages.at(k))]->setPreview(image);
+        if (!pictures.at(k).problem.isEmpty())
+            problems << QStringLiteral("The Graphic file ") + paths.at(k) +
+                            QStringLiteral(" could not be read for entry ") +
+                            doc.pages[size_t(pages.at(k))].programName + QStringLiteral(" (") +
+                            pictures.at(k).problem +
+                            QStringLiteral(")\n The preview stays empty; the run screen will show a "
+                                           "checkerboard in its place");
+    }
+    return problems;
+}
+
+void EditorMode::showPage(int i)
+{
+    m_pages[size_t(i)]->raise();
+    m_pages[size_t(i)]->show();
+    m_labelCount->setText(pageCounterText(i));
+}
+
+void EditorMode::showEntryPage(int n)
+{
+    AppState& state = m_host.state();
+    m_pages[size_t(state.currentEntry)]->hide();
+    state.currentEntry = qint16(n);
+    showPage(n);
+}
+
+void EditorMode::validateEntry()
+{
+    AppState& state = m_host.state();
+    state.entryInvalid = 0;
+    const QString message = incompleteEntryMessage(m_host.editorDocument().pages[size_t(state.currentEntry)]);
+    if (message.isEmpty())
+        return;
+    static_cast<EntryScrollBar*>(m_scroll)->stopRepeating();
+    state.entryInvalid = 1;
+    m_host.services().messages->inform(message);
+}
+
+void EditorMode::scrollChanged(int value)
+{
+    AppState& state = m_host.state();
+    if (state.scrollRevertGuard == 0) {
+        validateEntry();
+        if (state.entryInvalid == 1) {
+            state.scrollRevertGuard = 1;
+            m_scroll->setValue(state.currentEntry);
+            return;
+        }
+    }
+    state.scrollRevertGuard = 0;
+    showEntryPage(value);
+}
+
+void EditorMode::nameEdited(int page, const QString& text)
+{
+    m_host.editorDocument().pages[size_t(page)].programName = text;
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::spellingEdited(int page, const QString& text)
+{
+    m_host.editorDocument().pages[size_t(page)].phoneticSpelling = text;
+    // Without this a typed spelling would be lost on Quit without a warning.
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::clearEntry()
+{
+    const int c = m_host.state().currentEntry;
+    DesktopEntry& entry = m_host.editorDocument().pages[size_t(c)];
+    entry = DesktopEntry{};
+    entry.graphicFile = checkersPath();
+    m_pages[size_t(c)]->showEntry(entry);
+    loadPreviews({c});
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::clearGraphic(int page)
+{
+    DesktopEntry& entry = m_host.editorDocument().pages[size_t(page)];
+    entry.graphicFile = checkersPath();
+    m_pages[size_t(page)]->showEntry(entry);
+    loadPreviews({page});
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::clearWave(int page)
+{
+    DesktopEntry& entry = m_host.editorDocument().pages[size_t(page)];
+    entry.waveFile.clear();
+    entry.phoneticSpelling.clear();
+    m_pages[size_t(page)]->showEntry(entry);
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::clearShortcut(int page)
+{
+    DesktopEntry& entry = m_host.editorDocument().pages[size_t(page)];
+    entry.shortcutFile.clear();
+    m_pages[size_t(page)]->showEntry(entry);
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::testPage(int page)
+{
+    const Services& s = m_host.services();
+    testAuditoryPlayback(m_host.editorDocument().pages[size_t(page)], m_sound, *s.speech, *s.messages);
+}
+
+void EditorMode::moveEntryUp()
+{
+    moveEntry(-1);
+}
+
+void EditorMode::moveEntryDown()
+{
+    moveEntry(+1);
+}
+
+void EditorMode::moveEntry(int step)
+{
+    validateEntry();
+    AppState& state = m_host.state();
+    if (state.entryInvalid == 1)
+        return;
+    const int c = state.currentEntry;
+    const int n = c + step;
+    if (n < 0 || n >= PageCount) {
+        m_host.services().messages->inform(step < 0 ? QStringLiteral("This entry is already at the top")
+                                                    : QStringLiteral("This entry is already at the bottom"));
+        return;
+    }
+    m_pages[size_t(c)]->hide();
+    EditorDocument& doc = m_host.editorDocument();
+    swapPages(doc, c, n);
+    m_pages[size_t(c)]->showEntry(doc.pages[size_t(c)]);
+    m_pages[size_t(n)]->showEntry(doc.pages[size_t(n)]);
+    loadPreviews({n, c});
+    state.changesNotSaved = 1;
+    state.currentEntry = qint16(n);
+    showPage(n);
+    // Raises the scroll bar's change, which checks the moved entry again and shows its page.
+    m_scroll->setValue(n);
+}
+
+void EditorMode::newDesktopFile()
+{
+    m_host.stopScanTimers();
+    m_host.hostWindow()->showNormal();
+    if (!m_host.confirmDiscardChanges())
+        return;
+    m_host.state().changesNotSaved = 0;
+    m_host.scanTimer()->stop();
+    m_host.stepTimer()->stop();
+    resetToBlankDesktop(m_host.editorDocument(), m_host.state(), checkersPath());
+    showWholeDocument();
+}
+
+void EditorMode::openDesktopFile()
+{
+    m_host.stopScanTimers();
+    m_host.hostWindow()->showNormal();
+    if (!m_host.confirmDiscardChanges())
+        return;
+    m_host.state().changesNotSaved = 0;
+    const bool found = m_openPanel->fill(m_host.services().folder.path());
+    m_openPanel->showCentred(m_host.hostWindow()->size());
+    if (!found) {
+        m_openPanel->hide();
+        m_host.services().messages->inform(QStringLiteral("No files were found to open"));
+        return;
+    }
+    m_openPanel->fileList()->setFocus();
+}
+
+void EditorMode::openChosenFile()
+{
+    const QString chosen = m_openPanel->selectedFileName();
+    if (chosen.isEmpty()) {
+        m_host.services().messages->inform(QStringLiteral("Please choose a Desktop File to open"));
+        return;
+    }
+    m_openPanel->hide();
+    const LoadReport report = loadDesktopForEditing(chosen, m_host.services().folder.path(),
+                                                    m_host.editorDocument(), m_host.state());
+    for (const QString& message : report.messages)
+        m_host.services().messages->inform(message);
+    showWholeDocument();
+}
+
+void EditorMode::saveDesktopFile()
+{
+    m_host.stopScanTimers();
+    m_host.hostWindow()->showNormal();
+    validateEntry();
+    if (m_host.state().entryInvalid == 1)
+        return;
+    m_savePanel->raise();
+    m_savePanel->show();
+    m_savePanel->textFileSave()->setText(m_host.state().desktopFileName);
+    m_savePanel->textFileSave()->setFocus();
+}
+
+void EditorMode::saveUnderTypedName()
+{
+    const SaveResult result =
+        ::saveDesktopFile(m_host.editorDocument(), m_host.state(), m_savePanel->textFileSave()->text(),
+                          m_host.services().folder.path());
+    m_savePanel->textFileSave()->setText(result.boxText);
+    if (!result.panelStaysOpen)
+        m_savePanel->hide();
+    if (!result.message.isEmpty())
+        m_host.services().messages->inform(result.message);
+}
+
+void EditorMode::deleteDesktopFile()
+{
+    m_host.stopScanTimers();
+    m_host.hostWindow()->showNormal();
+    m_deletePanel->hide();
+    const bool found = m_deletePanel->fill(m_host.services().folder.path());
+    m_deletePanel->showCentred(m_host.hostWindow()->size());
+    if (!found) {
+        m_deletePanel->hide();
+        m_host.services().messages->inform(QStringLiteral("No desktop files were found"));
+        return;
+    }
+    m_deletePanel->fileList()->setFocus();
+}
+
+void EditorMode::deleteChosenFile()
+{
+    const QString chosen = m_deletePanel->selectedFileName();
+    if (chosen.isEmpty()) {
+        m_host.services().messages->inform(QStringLiteral("Please choose a Desktop File to delete"));
+        return;
+    }
+    const QString path = m_host.services().folder.file(chosen);
+    QFile file(path);
+    const bool deleted = file.remove();
+    m_deletePanel->fill(m_host.services().folder.path());
+    m_deletePanel->hide();
+    if (deleted)
+        m_host.services().messages->inform(QStringLiteral("File ") + path + QStringLiteral(" deleted"));
+    else
+        m_host.services().messages->inform(QStringLiteral("File ") + path + QStringLiteral(" was not deleted:\n") +
+                                           file.errorString());
+}

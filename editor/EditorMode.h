@@ -1,0 +1,85 @@
+#pragma once
+
+#include "editor/PreviewPictures.h"
+#include "media/Sound.h"
+
+#include <QObject>
+#include <array>
+
+class EntryPage;
+class FileListPanel;
+class HelpPanels;
+class ModeHost;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class SavePanel;
+class SettingsPanels;
+struct DesktopEntry;
+
+// The editor inside the main window. The document (EditorDocument) is the one copy of the desktop being
+// edited: the file commands fill it through the reader and write it through the writer, the pages and
+// panels show it, and what the user types or clicks goes into it here and is shown back.
+class EditorMode : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PageCount = 20;
+
+    explicit EditorMode(ModeHost& host);
+    ~EditorMode() override;
+
+    // The menu's "Create / Delete / Modify a Desktop File".
+    void enterEditor();
+    void newDesktopFile();
+    void openDesktopFile();
+    void openChosenFile();
+    void saveDesktopFile();
+    void saveUnderTypedName();
+    void deleteDesktopFile();
+    void deleteChosenFile();
+
+    // Checks the page on show; sets entryInvalid and shows at most one message.
+    void validateEntry();
+    void showEntryPage(int n);
+    void clearEntry();
+    void moveEntryUp();
+    void moveEntryDown();
+
+    EntryPage* page(int i) const { return m_pages.at(size_t(i)); }
+    QLabel* labelCount() const { return m_labelCount; }
+    QScrollBar* scrollBar() const { return m_scroll; }
+    QPushButton* button(const char* name) const;
+    FileListPanel* openPanel() const { return m_openPanel; }
+    SavePanel* savePanel() const { return m_savePanel; }
+    FileListPanel* deletePanel() const { return m_deletePanel; }
+
+    // For the benchmark: how the previews of the next open are decoded.
+    void setPictureDecode(PictureDecode mode) { m_decode = mode; }
+
+private:
+    void buildControls();
+    void scrollChanged(int value);
+    void nameEdited(int page, const QString& text);
+    void spellingEdited(int page, const QString& text);
+    void clearGraphic(int page);
+    void clearWave(int page);
+    void clearShortcut(int page);
+    void testPage(int page);
+    void moveEntry(int step);
+    // Shows the document's pages again after it was replaced (new, opened), with page 0 on show.
+    void showWholeDocument();
+    QStringList loadPreviews(const QList<int>& pages);
+    void showPage(int i);
+    QString checkersPath() const;
+    void setScrollValueQuietly(int value);
+
+    ModeHost& m_host;
+    Sound m_sound;
+    std::array<EntryPage*, PageCount> m_pages{};
+    QLabel* m_labelCount = nullptr;
+    QScrollBar* m_scroll = nullptr;
+    FileListPanel* m_openPanel = nullptr;
+    SavePanel* m_savePanel = nullptr;
+    FileListPanel* m_deletePanel = nullptr;
+    PictureDecode m_decode = PictureDecode::Scaled;
+};

@@ -1,0 +1,210 @@
+#include "editor/EntryPage.h"
+
+#include "app/Twips.h"
+#include "document/EditorDocument.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+const QColor DarkRed(192, 0, 0);
+
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+QFrame* addLine(QWidget* parent, const char* name, double left, double top, double right)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(right - left) + 1, 1);
+    return line;
+}
+
+// A typed or pasted text keeps no line break: the file stores one field a line.
+void keepOnOneLine(QLineEdit* box, QString* text)
+{
+    if (!hasLineBreak(*text))
+        return;
+    *text = withoutLineBreaks(*text);
+    const QSignalBlocker block(box);
+    box->setText(*text);
+}
+} // namespace
+
+EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index)
+{
+    setObjectName(QStringLiteral("FrameScan%1").arg(index));
+    setFrameShape(QFrame::Box);
+    setGeometry(Twips::rect(60, 945, 5355, 6810));
+
+    auto* shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    shape->setGeometry(Twips::rect(135, 1305, 5115, 5385));
+
+    addLabel("Label37", QStringLiteral("Drag & Drop Here --->"), 2595, 330, 1560, 270);
+    m_picDrop = addLabel("PicDrop", QString(), 4185, 270, 1035, 990);
+    m_picDrop->setAccessibleName(QStringLiteral("Drop files here"));
+    m_picDrop->setAlignment(Qt::AlignCenter);
+    m_picDrop->setAutoFillBackground(true);
+    QPalette cyan = m_picDrop->palette();
+    cyan.setColor(QPalette::Window, Qt::cyan);
+    m_picDrop->setPalette(cyan);
+
+    addLabel("Label3", QStringLiteral("Program Name"), 225, 705, 1140, 285);
+    m_labelDesc = addTextBox("LabelDesc", QStringLiteral("Program Name"), 1440, 720, 2505, 285);
+
+    QFont title(QStringLiteral("Arial"), 9);
+    title.setBold(true);
+    addLabel("Label24", QStringLiteral("Shortcut to Launch"), 285, 1440, 1725, 255)->setFont(title);
+    addButton("butShortcutClear", QStringLiteral("Clear"), 3150, 1410, 585, 255)
+        ->setAccessibleName(QStringLiteral("Clear the shortcut"));
+    addButton("CmdDragHelp", QStringLiteral("Help"), 3780, 1410, 585, 255)
+        ->setAccessibleName(QStringLiteral("Help on shortcuts"));
+    setTextColour(addLabel("Label25", QStringLiteral("Required"), 4455, 1417, 720, 240), DarkRed);
+    addLabel("Label15", QStringLiteral("Shortcut Filename"), 510, 1785, 705, 420);
+    m_labelCmd = addPathBox("labelCmd", QStringLiteral("Shortcut Filename"), 1335, 1755, 3660, 585);
+    addLine(this, "Line1", 135, 2415, 5235);
+
+    addLabel("Label22", QStringLiteral("Add a Graphic"), 285, 2550, 1260, 255)->setFont(title);
+    addButton("butGraphicClear", QStringLiteral("Clear"), 3150, 2535, 585, 255)
+        ->setAccessibleName(QStringLiteral("Clear the graphic"));
+    addButton("CmdGraphicHelp", QStringLiteral("Help"), 3780, 2535, 585, 255)
+        ->setAccessibleName(QStringLiteral("Help on graphics"));
+    setTextColour(addLabel("Label26", QStringLiteral("Optional"), 4470, 2550, 720, 240), DarkRed);
+    addButton("Cmdpaste", QStringLiteral("Paste a Graphic from the Clipboard"), 420, 3075, 3060, 360);
+    m_imagePic = addLabel("ImagePic", QString(), 3855, 2895, 1020, 765);
+    m_imagePic->setAccessibleName(QStringLiteral("Graphic Preview"));
+    m_imagePic->setFrameShape(QFrame::Box);
+    m_imagePic->setScaledContents(true);
+    m_imagePic->hide();
+    addLabel("Label6", QStringLiteral("Graphic Preview"), 3795, 3690, 1245, 255);
+    addLabel("Label4", QStringLiteral("Graphic Filename"), 555, 4020, 660, 375);
+    m_labelGraphic = addPathBox("LabelGraphic", QStringLiteral("Graphic Filename"), 1335, 3990, 3660, 465);
+    addLine(this, "Line2", 135, 4590, 5250);
+
+    addLabel("Label23", QStringLiteral("Auditory Scanning"), 285, 4710, 1650, 270)->setFont(title);
+    addButton("butWaveClear", QStringLiteral("Clear"), 3150, 4710, 585, 255)
+        ->setAccessibleName(QStringLiteral("Clear the wave file"));
+    addButton("CmdWaveHelp", QStringLiteral("Help"), 3780, 4710, 585, 255)
+        ->setAccessibleName(QStringLiteral("Help on auditory scanning"));
+    setTextColour(addLabel("Label1", QStringLiteral("Optional"), 4530, 4725, 645, 225), DarkRed);
+    addLabel("Label2", QStringLiteral("Wave Filename"), 600, 5130, 645, 375);
+    m_labelWave = addPathBox("LabelWave", QStringLiteral("Wave Filename"), 1350, 5100, 3660, 465);
+    addButton("CmdTestAuditory", QStringLiteral("Click here to test auditory playback"), 2115, 5775, 2895, 330);
+    addLabel("Label5", QStringLiteral("Phonetic spelling for synthesized speech (optional) -------------->"), 255,
+             5970, 1425, 645);
+    m_phoenDesc = addTextBox("PhoenDesc", QStringLiteral("Phonetic spelling for synthesized speech"), 1710, 6315,
+                             3315, 285);
+    shape->lower();
+
+    connect(m_labelDesc, &QLineEdit::textEdited, this, [this](QString text) {
+        keepOnOneLine(m_labelDesc, &text);
+        emit nameEdited(m_index, text);
+    });
+    connect(m_phoenDesc, &QLineEdit::textEdited, this, [this](QString text) {
+        keepOnOneLine(m_phoenDesc, &text);
+        emit spellingEdited(m_index, text);
+    });
+    connect(button("butShortcutClear"), &QPushButton::clicked, this, [this] { emit shortcutClearClicked(m_index); });
+    connect(button("butGraphicClear"), &QPushButton::clicked, this, [this] { emit graphicClearClicked(m_index); });
+    connect(button("butWaveClear"), &QPushButton::clicked, this, [this] { emit waveClearClicked(m_index); });
+    connect(button("CmdTestAuditory"), &QPushButton::clicked, this, [this] { emit testClicked(m_index); });
+    connect(button("CmdDragHelp"), &QPushButton::clicked, this, &EntryPage::shortcutHelpClicked);
+    connect(button("CmdGraphicHelp"), &QPushButton::clicked, this, &EntryPage::graphicHelpClicked);
+    connect(button("CmdWaveHelp"), &QPushButton::clicked, this, &EntryPage::waveHelpClicked);
+}
+
+QLabel* EntryPage::addLabel(const char* name, const QString& text, double l, double t, double w, double h)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(Twips::rect(l, t, w, h));
+    return label;
+}
+
+QPushButton* EntryPage::addButton(const char* name, const QString& text, double l, double t, double w, double h)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(Twips::rect(l, t, w, h));
+    return button;
+}
+
+QLabel* EntryPage::addPathBox(const char* name, const QString& accessibleName, double l, double t, double w,
+                              double h)
+{
+    QLabel* box = addLabel(name, QString(), l, t, w, h);
+    box->setAccessibleName(accessibleName);
+    box->setAutoFillBackground(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    box->setPalette(pal);
+    return box;
+}
+
+QLineEdit* EntryPage::addTextBox(const char* name, const QString& accessibleName, double l, double t, double w,
+                                 double h)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessibleName);
+    box->setGeometry(Twips::rect(l, t, w, h));
+    return box;
+}
+
+QPushButton* EntryPage::button(const char* name) const
+{
+    return findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QSize EntryPage::previewSizePx()
+{
+    return Twips::rect(3855, 2895, 1020, 765).size();
+}
+
+void EntryPage::showEntry(const DesktopEntry& entry)
+{
+    {
+        const QSignalBlocker blockName(m_labelDesc);
+        const QSignalBlocker blockSpelling(m_phoenDesc);
+        if (m_labelDesc->text() != entry.programName)
+            m_labelDesc->setText(entry.programName);
+        if (m_phoenDesc->text() != entry.phoneticSpelling)
+            m_phoenDesc->setText(entry.phoneticSpelling);
+    }
+    m_labelCmd->setText(entry.shortcutFile);
+    m_labelGraphic->setText(entry.graphicFile);
+    m_labelWave->setText(entry.waveFile);
+}
+
+void EntryPage::setPreview(const QImage& image)
+{
+    m_imagePic->setPixmap(QPixmap::fromImage(image));
+}
+
+void EntryPage::setPreviewVisible(bool visible)
+{
+    m_imagePic->setVisible(visible);
+    if (visible)
+        m_imagePic->raise();
+}
+
+void EntryPage::setDropPicture(const QPixmap& bullseye)
+{
+    m_picDrop->setPixmap(bullseye);
+}
