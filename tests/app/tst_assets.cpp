@@ -69,6 +69,16 @@ void TestAssets::logoAndCheckerboard()
     // Squares alternate light and dark.
     QVERIFY(qGray(checkers.pixel(10, 10)) - qGray(checkers.pixel(40, 10)) > 50);
     QVERIFY(qGray(checkers.pixel(40, 40)) - qGray(checkers.pixel(40, 10)) > 50);
+
+    // The drop target's bullseye: rings of black, blue, red and yellow from the outside in, on white.
+    const QImage bullseye = QImageReader(m_dir.filePath("bullseye.png")).read();
+    QCOMPARE(bullseye.size(), QSize(65, 62));
+    const int cy = 31;
+    QCOMPARE(bullseye.pixelColor(1, cy), QColor(Qt::white));
+    QCOMPARE(bullseye.pixelColor(32 - 26, cy), QColor(Qt::black));
+    QCOMPARE(bullseye.pixelColor(32 - 19, cy), QColor(Qt::blue));
+    QCOMPARE(bullseye.pixelColor(32 - 12, cy), QColor(Qt::red));
+    QCOMPARE(bullseye.pixelColor(32, cy), QColor(Qt::yellow));
 }
 
 void TestAssets::cues_data()

@@ -38,6 +38,8 @@ private slots:
     void twentyPagesMakeOneHundredAndSevenLines();
     void unwritableFolderChangesNothing();
     void failedSaveLeavesTheOldFileWhole();
+    void lineBreaks_data();
+    void lineBreaks();
 };
 
 void TestDesktopFileSave::savesSettingsFromTheControlsAndFilledPages()
@@ -222,3 +224,50 @@ void TestDesktopFileSave::failedSaveLeavesTheOldFileWhole()
 
 QTEST_GUILESS_MAIN(TestDesktopFileSave)
 #include "tst_desktopfilesave.moc"
+
+void TestDesktopFileSave::lineBreaks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QByteArray>("firstEntry"); // empty: nothing may be written
+    QTest::newRow("a break inside a name becomes one space")
+        << "Story\r\nTime" << "" << "/s/a.desktop" << QByteArray("Story Time\r\n\r\n/s/a.desktop\r\n");
+    QTest::newRow("breaks at the ends of a spelling go")
+        << "Paint" << "\nPaynt\r" << "/s/a.desktop" << QByteArray("Paint\r\nPaynt\r\n/s/a.desktop\r\n");
+    QTest::newRow("a run of breaks inside becomes one space")
+        << "A\n\n\rB" << "" << "/s/a.desktop" << QByteArray("A B\r\n\r\n/s/a.desktop\r\n");
+    QTest::newRow("a path with a break is refused whole") << "Paint" << "" << "/s/a\nb.desktop" << QByteArray();
+}
+
+void TestDesktopFileSave::lineBreaks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spelling);
+    QFETCH(QString, shortcut);
+    QFETCH(QByteArray, firstEntry);
+    TempProgramFolder folder;
+    EditorDocument doc = twoPages(folder.file("checkers.jpg"));
+    doc.pages[0].programName = name;
+    doc.pages[0].phoneticSpelling = spelling;
+    doc.pages[0].shortcutFile = shortcut;
+    AppState state;
+    state.changesNotSaved = 1;
+    const SaveResult r = saveDesktopFile(doc, state, QStringLiteral("desk"), folder.path());
+    const QByteArray bytes = readAll(folder.file("desk.swd"));
+    if (firstEntry.isEmpty()) {
+        QCOMPARE(r.outcome, SaveResult::Outcome::PathHasLineBreak);
+        QCOMPARE(r.message, QStringLiteral("The desktop file cannot be saved: the shortcut of the entry Paint names "
+                                           "a file whose name holds a line break, which a desktop file cannot "
+                                           "store.\nClear it and choose a file whose name has no line break."));
+        QVERIFY(!QFile::exists(folder.file("desk.swd")));
+        QCOMPARE(state.changesNotSaved, qint16(1));
+        return;
+    }
+    QCOMPARE(r.outcome, SaveResult::Outcome::Saved);
+    QVERIFY(bytes.contains("\r\n" + firstEntry));
+    // Every line of the file is one field: 7 settings and two entries of five.
+    QCOMPARE(bytes.count("\r\n"), 17);
+    QCOMPARE(bytes.count('\r'), 17);
+    QCOMPARE(bytes.count('\n'), 17);
+}

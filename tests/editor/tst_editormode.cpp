@@ -1,0 +1,677 @@
+#include "MainWindowFixture.h"
+#include "app/Twips.h"
+#include "document/DesktopFileFormat.h"
+#include "editor/EditorMode.h"
+#include "editor/EntryPage.h"
+#include "editor/FilePanels.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+
+namespace {
+// The main window in editor mode over fakes and a throwaway program folder.
+struct Editor : MainWindowFixture {
+    Editor() { form->menuItem("Administration")->trigger(); }
+
+    EditorMode& ed() const { return *form->editorMode(); }
+    EditorDocument& doc() const { return form->editorDocument(); }
+    AppState& state() const { return form->state(); }
+    EntryPage* page(int i) const { return ed().page(i); }
+    QScrollBar* scroll() const { return ed().scrollBar(); }
+    QString counter() const { return ed().labelCount()->text(); }
+    void click(const char* name) const { ed().button(name)->click(); }
+    QString checkers() const { return folder.file(QStringLiteral("checkers.jpg")); }
+
+    // Puts an entry on a page as opening a file or dropping files would.
+    void fill(int i, const DesktopEntry& e) const
+    {
+        doc().pages[size_t(i)] = e;
+        page(i)->showEntry(e);
+    }
+    // Drags the scroll bar's thumb to `value` and lets it go.
+    void dragTo(int value) const
+    {
+        scroll()->setSliderDown(true);
+        scroll()->setSliderPosition(value);
+        scroll()->setSliderDown(false);
+    }
+    // An entry whose named files exist in the program folder.
+    DesktopEntry realEntry(const QString& name, bool withWave = true) const
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString picturePath = folder.file(name + QStringLiteral(".png"));
+        picture.save(picturePath);
+        return {name, name + QStringLiteral(" spoken"),
+                folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n"), picturePath,
+                withWave ? folder.write(name + QStringLiteral(".wav"), "RIFF") : QString()};
+    }
+    QString writeDesktop(const QString& fileName, const QList<DesktopEntry>& entries, ScanSettings s = {}) const
+    {
+        DesktopFile file;
+        file.settings = s;
+        file.entries = entries;
+        return folder.write(fileName, DesktopFileFormat::write(file));
+    }
+    QByteArray read(const QString& fileName) const
+    {
+        QFile f(folder.file(fileName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // "Open a Desktop File", the file chosen by name, "Open".
+    void open(const QString& fileName) const
+    {
+        form->menuItem("MenuOpen")->trigger();
+        const QList<QListWidgetItem*> items = ed().openPanel()->fileList()->findItems(fileName, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        ed().openPanel()->fileList()->setCurrentItem(items.first());
+        ed().openPanel()->actionButton()->click();
+    }
+    void saveAs(const QString& typed) const
+    {
+        form->menuItem("MenuSave")->trigger();
+        QVERIFY(ed().savePanel()->isVisible());
+        ed().savePanel()->textFileSave()->setText(typed);
+        ed().savePanel()->saveButton()->click();
+    }
+    int visiblePage() const
+    {
+        int shown = -1;
+        for (int i = 0; i < EditorMode::PageCount; ++i)
+            if (!page(i)->isHidden()) {
+                if (shown >= 0)
+                    return -2; // more than one
+                shown = i;
+            }
+        return shown;
+    }
+};
+
+const QString ShortcutRequired = QStringLiteral("A shortcut is required");
+} // namespace
+
+class TestEditorMode : public QObject {
+    Q_OBJECT
+private slots:
+    void enteringStartsABlankDesktop();
+    void scrollBar_data();
+    void scrollBar();
+    void scrollBarReachesTheLastPage();
+    void movesAtTheEnds();
+    void moveInTheMiddleCarriesAllFiveFields();
+    void incompletePageDoesNotMove();
+    void clearEntryLeavesABlankPage();
+    void sectionClears();
+    void typingMarksTheFileChanged();
+    void pastedLineBreaksAreDropped();
+    void guard_data();
+    void guard();
+    void openCancelThenQuitAsksNothing();
+    void openFillsThePages();
+    void openWithNoFiles();
+    void openFailuresKeepTheBlankDesktop_data();
+    void openFailuresKeepTheBlankDesktop();
+    void damagedPictureIsReported();
+    void saveChecksThePageOnShow();
+    void roundTripIsByteForByte();
+    void saveUnderANewNameOpensToTheSamePages();
+    void deleteRemovesTheChosenFile();
+    void refusedDeleteSaysSo();
+    void closingTheWindowAsksTheGuard();
+    void missingCheckerboardIsDrawn();
+    void testButtonAnnouncesThePage();
+};
+
+void TestEditorMode::enteringStartsABlankDesktop()
+{
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    form.state().captionTextSize = 30;
+    form.editorDocument().pages[3].programName = QStringLiteral("left from a run");
+    form.menuItem("Administration")->trigger();
+    EditorMode& ed = *form.editorMode();
+
+    QCOMPARE(form.mode(), Form1::Mode::Editor);
+    QStringList visible;
+    for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "Run", "Administration", "MenuDelete", "Quit"})
+        if (form.menuItem(item)->isVisible())
+            visible << QLatin1String(item);
+    QCOMPARE(visible, (QStringList{"MenuOpen", "MenuSave", "MenuNew", "Run", "MenuDelete", "Quit"}));
+    QVERIFY(form.frameBanner()->isHidden());
+    QVERIFY(form.frameRun()->isHidden());
+    QVERIFY(!form.frameAdmin()->isHidden());
+    QCOMPARE(form.frameAdmin()->geometry(), Twips::rect(105, 0, 5460, 7740));
+    QCOMPARE(form.size(), QSize(Twips::toPx(5710), Twips::toPx(8590)));
+    const QSize screen = form.screen()->geometry().size();
+    QCOMPARE(form.pos(), QPoint(Twips::toPx((screen.width() * 15 - form.width() * 15.0) / 2),
+                                Twips::toPx((screen.height() * 15 - form.height() * 15.0) / 2)));
+    QVERIFY(form.client()->palette().color(QPalette::Window) != QColor(Qt::black));
+
+    QCOMPARE(ed.labelCount()->text(), QStringLiteral("1 of 20"));
+    QCOMPARE(ed.scrollBar()->value(), 0);
+    QVERIFY(!ed.page(0)->isHidden());
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(form.editorDocument().pages[size_t(i)],
+                 (DesktopEntry{"", "", "", f.folder.file("checkers.jpg"), ""}));
+        QCOMPARE(ed.page(i)->labelGraphic()->text(), f.folder.file("checkers.jpg"));
+        QCOMPARE(ed.page(i)->labelDesc()->text(), QString());
+        // The preview holds the checkerboard but stays hidden until a file is opened.
+        QVERIFY(!ed.page(i)->imagePic()->pixmap().isNull());
+        QVERIFY(ed.page(i)->imagePic()->isHidden());
+        if (i > 0)
+            QVERIFY(ed.page(i)->isHidden());
+    }
+    QCOMPARE(form.state().captionTextSize, qint16(8));
+    QCOMPARE(form.state().desktopFileName, QString());
+    QCOMPARE(form.state().changesNotSaved, qint16(0));
+}
+
+void TestEditorMode::scrollBar_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<int>("expectedPage");
+    for (const auto& [how, target] : {std::pair{"arrow", 1}, {"trough", 1}, {"thumb", 7}, {"mouse", 1}}) {
+        QTest::addRow("%s: a complete page is left", how) << QString::fromLatin1(how) << true << target;
+        QTest::addRow("%s: an incomplete page snaps back", how) << QString::fromLatin1(how) << false << 0;
+    }
+}
+
+void TestEditorMode::scrollBar()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, complete);
+    QFETCH(int, expectedPage);
+    Editor e;
+    e.fill(0, {"Paint", "", complete ? "/s/paint.desktop" : "", e.checkers(), ""});
+    if (how == "arrow")
+        e.scroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    else if (how == "trough")
+        e.scroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    else if (how == "thumb")
+        e.dragTo(7);
+    else
+        QTest::mouseClick(e.scroll(), Qt::LeftButton, {}, QPoint(e.scroll()->width() - 3, e.scroll()->height() / 2));
+
+    QCOMPARE(e.messages.texts(), complete ? QStringList() : QStringList{ShortcutRequired});
+    QCOMPARE(e.scroll()->value(), expectedPage);
+    QCOMPARE(int(e.state().currentEntry), expectedPage);
+    QCOMPARE(e.visiblePage(), expectedPage);
+    QCOMPARE(e.counter(), QStringLiteral("%1 of 20").arg(expectedPage + 1));
+    QCOMPARE(e.state().scrollRevertGuard, qint16(0));
+    QCOMPARE(e.state().entryInvalid, qint16(complete ? 0 : 1));
+}
+
+void TestEditorMode::scrollBarReachesTheLastPage()
+{
+    Editor e;
+    e.dragTo(19);
+    QCOMPARE(e.counter(), QStringLiteral("20 of 20"));
+    e.scroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(e.counter(), QStringLiteral("20 of 20"));
+    QCOMPARE(e.visiblePage(), 19);
+    e.dragTo(0);
+    QCOMPARE(e.counter(), QStringLiteral("1 of 20"));
+    QVERIFY(e.messages.texts().isEmpty());
+}
+
+void TestEditorMode::movesAtTheEnds()
+{
+    Editor e;
+    const DesktopEntry paint{"Paint", "", "/s/paint.desktop", e.checkers(), ""};
+    e.fill(0, paint);
+    e.click("CmdMoveUp");
+    e.dragTo(19);
+    e.fill(19, paint);
+    e.click("CmdMoveDown");
+    QCOMPARE(e.messages.texts(),
+             (QStringList{"This entry is already at the top", "This entry is already at the bottom"}));
+    QCOMPARE(e.doc().pages[0], paint);
+    QCOMPARE(e.doc().pages[19], paint);
+    QCOMPARE(e.doc().pages[18].programName, QString());
+    QCOMPARE(e.counter(), QStringLiteral("20 of 20"));
+    QCOMPARE(e.state().changesNotSaved, qint16(0));
+}
+
+void TestEditorMode::moveInTheMiddleCarriesAllFiveFields()
+{
+    Editor e;
+    const DesktopEntry fourth{"Music", "Myoozik", "/s/music.desktop", "/g/music.png", "/w/music.wav"};
+    const DesktopEntry fifth{"Story", "Storee", "/s/story.desktop", e.checkers(), ""};
+    e.fill(3, fourth);
+    e.fill(4, fifth);
+    e.dragTo(4);
+    e.click("CmdMoveUp");
+    QCOMPARE(e.doc().pages[3], fifth);
+    QCOMPARE(e.doc().pages[4], fourth);
+    QCOMPARE(e.counter(), QStringLiteral("4 of 20"));
+    QCOMPARE(e.scroll()->value(), 3);
+    QCOMPARE(e.visiblePage(), 3);
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+    // The controls show what moved.
+    QCOMPARE(e.page(3)->labelDesc()->text(), QStringLiteral("Story"));
+    QCOMPARE(e.page(3)->phoenDesc()->text(), QStringLiteral("Storee"));
+    QCOMPARE(e.page(4)->labelCmd()->text(), QStringLiteral("/s/music.desktop"));
+    QCOMPARE(e.page(4)->labelGraphic()->text(), QStringLiteral("/g/music.png"));
+    QCOMPARE(e.page(4)->labelWave()->text(), QStringLiteral("/w/music.wav"));
+    // A picture that cannot be loaded leaves an empty preview, the checkerboard a picture.
+    QVERIFY(e.page(4)->imagePic()->pixmap().isNull());
+    QVERIFY(!e.page(3)->imagePic()->pixmap().isNull());
+
+    e.click("CmdMoveDown");
+    QCOMPARE(e.doc().pages[3], fourth);
+    QCOMPARE(e.doc().pages[4], fifth);
+    QCOMPARE(e.counter(), QStringLiteral("5 of 20"));
+    QCOMPARE(e.scroll()->value(), 4);
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+    QVERIFY(e.messages.texts().isEmpty());
+}
+
+void TestEditorMode::incompletePageDoesNotMove()
+{
+    Editor e;
+    e.dragTo(2);
+    e.fill(2, {"Paint", "", "", e.checkers(), ""});
+    e.click("CmdMoveDown");
+    e.click("CmdMoveUp");
+    QCOMPARE(e.messages.texts(), (QStringList{ShortcutRequired, ShortcutRequired}));
+    QCOMPARE(e.doc().pages[2].programName, QStringLiteral("Paint"));
+    QCOMPARE(e.counter(), QStringLiteral("3 of 20"));
+    QCOMPARE(e.state().changesNotSaved, qint16(0));
+}
+
+void TestEditorMode::clearEntryLeavesABlankPage()
+{
+    Editor e;
+    e.dragTo(5);
+    e.fill(5, {"Music", "Myoozik", "/s/music.desktop", "/g/music.png", "/w/music.wav"});
+    e.click("CommandClear");
+    QCOMPARE(e.doc().pages[5], (DesktopEntry{"", "", "", e.checkers(), ""}));
+    QCOMPARE(e.page(5)->labelDesc()->text(), QString());
+    QCOMPARE(e.page(5)->phoenDesc()->text(), QString());
+    QCOMPARE(e.page(5)->labelGraphic()->text(), e.checkers());
+    QVERIFY(!e.page(5)->imagePic()->pixmap().isNull());
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+    e.dragTo(6);
+    QCOMPARE(e.counter(), QStringLiteral("7 of 20"));
+    QVERIFY(e.messages.texts().isEmpty());
+}
+
+void TestEditorMode::sectionClears()
+{
+    Editor e;
+    const DesktopEntry music{"Music", "Myoozik", "/s/music.desktop", "/g/music.png", "/w/music.wav"};
+    e.fill(0, music);
+    e.page(0)->button("butWaveClear")->click();
+    QCOMPARE(e.doc().pages[0], (DesktopEntry{"Music", "", "/s/music.desktop", "/g/music.png", ""}));
+    QCOMPARE(e.page(0)->phoenDesc()->text(), QString());
+    QCOMPARE(e.page(0)->labelWave()->text(), QString());
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+
+    e.state().changesNotSaved = 0;
+    e.page(0)->button("butGraphicClear")->click();
+    QCOMPARE(e.doc().pages[0].graphicFile, e.checkers());
+    QCOMPARE(e.page(0)->labelGraphic()->text(), e.checkers());
+    QVERIFY(!e.page(0)->imagePic()->pixmap().isNull());
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+
+    e.state().changesNotSaved = 0;
+    e.page(0)->button("butShortcutClear")->click();
+    QCOMPARE(e.doc().pages[0], (DesktopEntry{"Music", "", "", e.checkers(), ""}));
+    QCOMPARE(e.page(0)->labelCmd()->text(), QString());
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+    // The name stays, so the page can no longer be left.
+    e.scroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(e.messages.texts(), QStringList{ShortcutRequired});
+    QCOMPARE(e.counter(), QStringLiteral("1 of 20"));
+}
+
+void TestEditorMode::typingMarksTheFileChanged()
+{
+    Editor e;
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("Paint"));
+    QCOMPARE(e.doc().pages[0].programName, QStringLiteral("Paint"));
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+    e.state().changesNotSaved = 0;
+    QTest::keyClicks(e.page(0)->phoenDesc(), QStringLiteral("Paynt"));
+    QCOMPARE(e.doc().pages[0].phoneticSpelling, QStringLiteral("Paynt"));
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+}
+
+void TestEditorMode::pastedLineBreaksAreDropped()
+{
+    Editor e;
+    QGuiApplication::clipboard()->setText(QStringLiteral("Story\r\nTime\n"));
+    for (QLineEdit* box : {e.page(0)->labelDesc(), e.page(0)->phoenDesc()}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("Story Time"));
+    }
+    QCOMPARE(e.doc().pages[0].programName, QStringLiteral("Story Time"));
+    QCOMPARE(e.doc().pages[0].phoneticSpelling, QStringLiteral("Story Time"));
+}
+
+void TestEditorMode::guard_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("New, No: the pages stay") << "MenuNew" << false;
+    QTest::newRow("New, Yes: a blank desktop") << "MenuNew" << true;
+    QTest::newRow("Open, No: no panel, the pages stay") << "MenuOpen" << false;
+    QTest::newRow("Open, Yes: the panel, the file counts as unchanged") << "MenuOpen" << true;
+}
+
+void TestEditorMode::guard()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, answerYes);
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("Paint"));
+    e.form->scanTimer()->start(2000);
+    e.form->stepTimer()->start(2000);
+    e.messages.answerNext(answerYes);
+    e.form->menuItem(item.toLatin1().constData())->trigger();
+
+    QCOMPARE(e.messages.boxes().size(), 1);
+    QVERIFY(e.messages.boxes().first().question);
+    QVERIFY(!e.form->scanTimer()->isActive());
+    QVERIFY(!e.form->stepTimer()->isActive());
+    QCOMPARE(e.state().changesNotSaved, qint16(answerYes ? 0 : 1));
+    const bool blanked = answerYes && item == "MenuNew";
+    QCOMPARE(e.doc().pages[0].programName, blanked ? QString() : QStringLiteral("Paint"));
+    QCOMPARE(e.page(0)->labelDesc()->text(), blanked ? QString() : QStringLiteral("Paint"));
+    QCOMPARE(e.ed().openPanel()->isVisible(), answerYes && item == "MenuOpen");
+}
+
+void TestEditorMode::openCancelThenQuitAsksNothing()
+{
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("Paint"));
+    e.form->menuItem("MenuOpen")->trigger(); // Yes
+    e.ed().openPanel()->cancelButton()->click();
+    QVERIFY(e.ed().openPanel()->isHidden());
+    QCOMPARE(e.doc().pages[0].programName, QStringLiteral("Paint"));
+    e.form->menuItem("Quit")->trigger();
+    QCOMPARE(e.messages.boxes().size(), 1);
+    QCOMPARE(e.exits, 1);
+}
+
+void TestEditorMode::openFillsThePages()
+{
+    Editor e;
+    const DesktopEntry paint = e.realEntry("Paint");
+    const DesktopEntry music = e.realEntry("Music", false);
+    e.writeDesktop("b.swd", {paint, music}, {2, 12, 5, 3, 30, 1, 0});
+    e.writeDesktop("A.SWD", {music, paint});
+    e.folder.write("notes.txt", "not a desktop");
+
+    e.form->menuItem("MenuOpen")->trigger();
+    FileListPanel* panel = e.ed().openPanel();
+    QVERIFY(panel->isVisible());
+    QStringList listed;
+    for (int i = 0; i < panel->fileList()->count(); ++i)
+        listed << panel->fileList()->item(i)->text();
+    QCOMPARE(listed, (QStringList{"A.SWD", "b.swd"}));
+    QCOMPARE(panel->selectedFileName(), QStringLiteral("A.SWD"));
+    QCOMPARE(panel->pos(), QPoint(Twips::toPx((e.form->width() - panel->width()) * 15.0 / 2),
+                                  Twips::toPx((e.form->height() - panel->height()) * 15.0 / 2)));
+
+    e.dragTo(9);
+    panel->fileList()->setCurrentRow(1);
+    panel->actionButton()->click();
+    QVERIFY(panel->isHidden());
+    QVERIFY(e.messages.texts().isEmpty());
+    QCOMPARE(e.doc().pages[0], paint);
+    QCOMPARE(e.doc().pages[1], music);
+    QCOMPARE(e.doc().pages[2].programName, QString());
+    QCOMPARE(e.page(1)->labelDesc()->text(), QStringLiteral("Music"));
+    QCOMPARE(e.page(0)->labelWave()->text(), paint.waveFile);
+    QVERIFY(!e.page(0)->imagePic()->isHidden());
+    QVERIFY(!e.page(0)->imagePic()->pixmap().isNull());
+    QVERIFY(e.page(2)->imagePic()->isHidden());
+    QCOMPARE(e.counter(), QStringLiteral("1 of 20"));
+    QCOMPARE(e.scroll()->value(), 0);
+    QCOMPARE(e.visiblePage(), 0);
+    QCOMPARE(e.state().desktopFileName, QStringLiteral("b.swd"));
+    QCOMPARE(e.state().changesNotSaved, qint16(0));
+    QCOMPARE(e.doc().selectedScanType, qint16(2));
+    QCOMPARE(e.doc().selectedKeyIndex, qint16(12));
+    QCOMPARE(e.doc().sliderTime, qint16(5));
+    QCOMPARE(e.doc().sliderStep, qint16(3));
+    QCOMPARE(e.state().captionTextSize, qint16(30));
+    QCOMPARE(e.doc().selectedScanColor, qint16(1));
+    QCOMPARE(e.doc().selectedSpeechMode, qint16(0));
+}
+
+void TestEditorMode::openWithNoFiles()
+{
+    Editor e;
+    e.form->menuItem("MenuOpen")->trigger();
+    QVERIFY(e.ed().openPanel()->isHidden());
+    QCOMPARE(e.messages.texts(), QStringList{"No files were found to open"});
+}
+
+void TestEditorMode::openFailuresKeepTheBlankDesktop_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the file is gone by the time "Open" is pressed
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("a file that vanished after listing")
+        << QByteArray() << "The desktop file x.swd could not be opened:\n";
+    QTest::newRow("a damaged file") << QByteArray(" 1 \r\n 37 \r\nthree\r\n")
+                                    << "The desktop file x.swd is damaged: line 3 should hold a number";
+}
+
+void TestEditorMode::openFailuresKeepTheBlankDesktop()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, messageStart);
+    Editor e;
+    e.folder.write("x.swd", content.isEmpty() ? QByteArray("placeholder") : content);
+    e.form->menuItem("MenuOpen")->trigger();
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("typed after the panel opened"));
+    if (content.isEmpty())
+        QVERIFY(QFile::remove(e.folder.file("x.swd")));
+    e.ed().openPanel()->actionButton()->click();
+    QCOMPARE(e.messages.texts().size(), 1);
+    QVERIFY2(e.messages.texts().first().startsWith(messageStart), qPrintable(e.messages.texts().first()));
+    QCOMPARE(e.doc().pages[0], (DesktopEntry{"", "", "", e.checkers(), ""}));
+    QCOMPARE(e.page(0)->labelDesc()->text(), QString());
+    QCOMPARE(e.state().desktopFileName, QString());
+    QCOMPARE(e.counter(), QStringLiteral("1 of 20"));
+}
+
+void TestEditorMode::damagedPictureIsReported()
+{
+    Editor e;
+    DesktopEntry paint = e.realEntry("Paint");
+    paint.graphicFile = e.folder.write("broken.jpg", "not a picture at all");
+    e.writeDesktop("a.swd", {e.realEntry("Music"), paint});
+    e.open("a.swd");
+    QCOMPARE(e.messages.texts().size(), 1);
+    QVERIFY(e.messages.texts().first().startsWith("The Graphic file " + paint.graphicFile +
+                                                  " could not be read for entry Paint ("));
+    QCOMPARE(e.doc().pages[1].graphicFile, paint.graphicFile);
+    QVERIFY(e.page(1)->imagePic()->pixmap().isNull());
+}
+
+void TestEditorMode::saveChecksThePageOnShow()
+{
+    Editor e;
+    e.fill(0, {"", "", "/s/paint.desktop", e.checkers(), ""});
+    e.form->menuItem("MenuSave")->trigger();
+    QCOMPARE(e.messages.texts(), QStringList{"A Program Name is required"});
+    QVERIFY(e.ed().savePanel()->isHidden());
+
+    e.fill(0, {"Paint", "", "/s/paint.desktop", e.checkers(), ""});
+    e.form->menuItem("MenuSave")->trigger();
+    QVERIFY(e.ed().savePanel()->isVisible());
+    QCOMPARE(e.ed().savePanel()->textFileSave()->text(), QString());
+    // One filled page is not enough: the panel stays open and nothing is written.
+    e.ed().savePanel()->textFileSave()->setText("one");
+    e.ed().savePanel()->saveButton()->click();
+    QCOMPARE(e.messages.texts().last(), QStringLiteral("File must contain at least two entries"));
+    QVERIFY(e.ed().savePanel()->isVisible());
+    QVERIFY(!QFile::exists(e.folder.file("one.swd")));
+    e.ed().savePanel()->cancelButton()->click();
+    QVERIFY(e.ed().savePanel()->isHidden());
+}
+
+void TestEditorMode::roundTripIsByteForByte()
+{
+    Editor e;
+    // A letter key, timed scanning, red, wave files and a large caption: everything a file can bring in.
+    const QString path = e.writeDesktop("round.swd", {e.realEntry("Paint"), e.realEntry("Music", false)},
+                                        {2, 12, 7, 9, 40, 1, 0});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    e.open("round.swd");
+    e.form->menuItem("MenuSave")->trigger();
+    QCOMPARE(e.ed().savePanel()->textFileSave()->text(), QStringLiteral("round.swd"));
+    e.state().changesNotSaved = 1;
+    e.ed().savePanel()->saveButton()->click();
+    QVERIFY(e.ed().savePanel()->isHidden());
+    QVERIFY(e.messages.texts().isEmpty());
+    QCOMPARE(e.read("round.swd"), before);
+    QCOMPARE(e.state().changesNotSaved, qint16(0));
+}
+
+void TestEditorMode::saveUnderANewNameOpensToTheSamePages()
+{
+    Editor e;
+    e.fill(0, e.realEntry("Paint"));
+    e.dragTo(3);
+    e.fill(3, e.realEntry("Music", false));
+    QTest::keyClicks(e.page(3)->labelDesc(), QStringLiteral(" Box"));
+    e.doc().selectedScanType = 3;
+    e.doc().selectedScanColor = 2;
+    e.saveAs(QStringLiteral("  my desk  "));
+    QVERIFY(e.messages.texts().isEmpty());
+    QCOMPARE(e.state().desktopFileName, QStringLiteral("my desk.swd"));
+    QCOMPARE(e.state().changesNotSaved, qint16(0));
+    QCOMPARE(e.counter(), QStringLiteral("4 of 20")); // the editor stays where it was
+
+    const EditorDocument saved = e.doc();
+    e.open(QStringLiteral("my desk.swd"));
+    QCOMPARE(e.doc().pages[0], saved.pages[0]);
+    QCOMPARE(e.doc().pages[1], saved.pages[3]);
+    QCOMPARE(e.doc().pages[1].programName, QStringLiteral("Music Box"));
+    QCOMPARE(e.doc().pages[2].programName, QString());
+    QCOMPARE(e.doc().selectedScanType, qint16(3));
+    QCOMPARE(e.doc().selectedScanColor, qint16(2));
+    QCOMPARE(e.doc().selectedKeyIndex, saved.selectedKeyIndex);
+}
+
+void TestEditorMode::deleteRemovesTheChosenFile()
+{
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.writeDesktop("b.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.open("a.swd");
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("!"));
+    e.form->menuItem("MenuDelete")->trigger();
+    FileListPanel* panel = e.ed().deletePanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->selectedFileName(), QStringLiteral("a.swd"));
+    panel->actionButton()->click();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(e.messages.texts(), QStringList{"File " + e.folder.file("a.swd") + " deleted"});
+    QVERIFY(!QFile::exists(e.folder.file("a.swd")));
+    // The document being edited is not touched.
+    QCOMPARE(e.doc().pages[0].programName, QStringLiteral("Paint!"));
+    QCOMPARE(e.state().desktopFileName, QStringLiteral("a.swd"));
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+
+    e.form->menuItem("MenuDelete")->trigger();
+    QCOMPARE(panel->fileList()->count(), 1);
+    panel->actionButton()->click();
+    e.messages.clear();
+    e.form->menuItem("MenuDelete")->trigger();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(e.messages.texts(), QStringList{"No desktop files were found"});
+}
+
+void TestEditorMode::refusedDeleteSaysSo()
+{
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.form->menuItem("MenuDelete")->trigger();
+    QVERIFY(QFile::remove(e.folder.file("a.swd"))); // gone before "Delete" is pressed
+    e.ed().deletePanel()->actionButton()->click();
+    QCOMPARE(e.messages.texts().size(), 1);
+    QVERIFY2(e.messages.texts().first().startsWith("File " + e.folder.file("a.swd") + " was not deleted:\n"),
+             qPrintable(e.messages.texts().first()));
+    QVERIFY(!e.messages.texts().first().endsWith(" deleted"));
+    QCOMPARE(e.ed().deletePanel()->fileList()->count(), 0);
+
+    if (geteuid() == 0)
+        return; // a read-only folder refuses nobody but ordinary users
+    e.messages.clear();
+    e.writeDesktop("b.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    QFile::setPermissions(e.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    e.form->menuItem("MenuDelete")->trigger();
+    e.ed().deletePanel()->actionButton()->click();
+    QFile::setPermissions(e.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QFile::exists(e.folder.file("b.swd")));
+    QVERIFY(e.messages.texts().first().startsWith("File " + e.folder.file("b.swd") + " was not deleted:\n"));
+    QCOMPARE(e.ed().deletePanel()->fileList()->count(), 1);
+}
+
+void TestEditorMode::closingTheWindowAsksTheGuard()
+{
+    Editor e;
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("Paint"));
+    e.form->scanTimer()->start(2000);
+    e.messages.answerNext(false);
+    QVERIFY(!e.form->close());
+    QVERIFY(e.form->isVisible());
+    QVERIFY(!e.form->scanTimer()->isActive());
+    QCOMPARE(e.state().changesNotSaved, qint16(1));
+    e.messages.answerNext(true);
+    QVERIFY(e.form->close());
+    QCOMPARE(e.messages.boxes().size(), 2);
+    QCOMPARE(e.messages.boxes().at(1).title, QStringLiteral("Warning - Changes not saved"));
+}
+
+void TestEditorMode::missingCheckerboardIsDrawn()
+{
+    MainWindowFixture f;
+    QVERIFY(QFile::remove(f.folder.file("checkers.jpg")));
+    f.form->menuItem("Administration")->trigger();
+    EditorMode& ed = *f.form->editorMode();
+    QVERIFY(!ed.page(0)->imagePic()->pixmap().isNull());
+    ed.page(0)->button("butGraphicClear")->click();
+    QCOMPARE(f.form->editorDocument().pages[0].graphicFile, f.folder.file("checkers.jpg"));
+    const QImage shown = ed.page(0)->imagePic()->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    // Neighbouring squares of the eight by eight board differ.
+    QVERIFY(shown.pixelColor(1, 1) != shown.pixelColor(shown.width() / 8 + 2, 1));
+    QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestEditorMode::testButtonAnnouncesThePage()
+{
+    Editor e;
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("Paint"));
+    e.page(0)->button("CmdTestAuditory")->click();
+    QTest::keyClicks(e.page(0)->phoenDesc(), QStringLiteral("Paynt"));
+    e.page(0)->button("CmdTestAuditory")->click();
+    QCOMPARE(e.log.calls, (QStringList{"speech.speak Paint", "speech.speak Paynt"}));
+}
+
+QTEST_MAIN(TestEditorMode)
+#include "tst_editormode.moc"
