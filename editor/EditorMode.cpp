@@ -10,8 +10,10 @@
 #include "editor/EntryPage.h"
 #include "editor/EntryRules.h"
 #include "editor/FilePanels.h"
+#include "editor/HelpPanels.h"
+#include "editor/SettingsPanels.h"
 #include "host/ModeHost.h"
-#include "media/SpeechWindowStyle.h"
+#include "app/WindowStyle.h"
 #include "platform/MessageBoxes.h"
 #include "run/AuditoryCues.h"
 
@@ -86,7 +88,7 @@ void EditorMode::buildControls()
         face.setColor(role, QApplication::palette().color(role));
     admin->setPalette(face);
     admin->setAutoFillBackground(true);
-    admin->setFont(SpeechWindowStyle::dialogFont());
+    admin->setFont(WindowStyle::dialogFont());
     QPixmap bullseye(m_host.services().folder.file(QStringLiteral("bullseye.png")));
     if (bullseye.isNull())
         bullseye = QPixmap::fromImage(drawBullseye());
@@ -114,8 +116,8 @@ void EditorMode::buildControls()
             &QPushButton::clicked, this, &EditorMode::moveEntryDown);
     connect(addButton("CommandClear", QStringLiteral("Clear Entry"), 1530, 105, 795, 780), &QPushButton::clicked,
             this, &EditorMode::clearEntry);
-    addButton("CmdOtherOptions", QStringLiteral(" Other Options"), 3720, 105, 825, 780);
-    addButton("CommandScan", QStringLiteral("  Scan Settings"), 4590, 105, 825, 780);
+    QPushButton* otherOptions = addButton("CmdOtherOptions", QStringLiteral(" Other Options"), 3720, 105, 825, 780);
+    QPushButton* scanSettings = addButton("CommandScan", QStringLiteral("  Scan Settings"), 4590, 105, 825, 780);
 
     m_labelCount = new QLabel(pageCounterText(0), admin);
     m_labelCount->setObjectName(QStringLiteral("labelCount"));
@@ -145,6 +147,24 @@ void EditorMode::buildControls()
     m_deletePanel = new FileListPanel(FileListPanel::deleteLayout(), admin);
     connect(m_deletePanel->actionButton(), &QPushButton::clicked, this, &EditorMode::deleteChosenFile);
     connect(m_deletePanel->cancelButton(), &QPushButton::clicked, m_deletePanel, &QWidget::hide);
+
+    m_settings = new SettingsPanels(admin, m_host.editorDocument(), m_host.state());
+    connect(scanSettings, &QPushButton::clicked, m_settings, &SettingsPanels::showScanSettings);
+    connect(otherOptions, &QPushButton::clicked, m_settings, &SettingsPanels::showOtherOptions);
+    m_help = new HelpPanels(admin);
+    for (EntryPage* p : m_pages) {
+        connect(p, &EntryPage::shortcutHelpClicked, m_help, &HelpPanels::showShortcutHelp);
+        connect(p, &EntryPage::graphicHelpClicked, m_help, &HelpPanels::showGraphicHelp);
+        connect(p, &EntryPage::waveHelpClicked, m_help, &HelpPanels::showSpeechHelp);
+    }
+    m_overlays = {m_openPanel,
+                  m_savePanel,
+                  m_deletePanel,
+                  m_settings->frameSetScan(),
+                  m_settings->frameOther(),
+                  m_help->frShortcutHelp(),
+                  m_help->frGraphicHelp(),
+                  m_help->frWaveHelp()};
 }
 
 QPushButton* EditorMode::button(const char* name) const
@@ -196,6 +216,7 @@ void EditorMode::showWholeDocument()
         m_pages[size_t(i)]->setPreviewVisible(doc.previewVisible[size_t(i)]);
         all << i;
     }
+    m_settings->refreshFromDocument();
     const QStringList problems = loadPreviews(all);
     AppState& state = m_host.state();
     state.currentEntry = 0;
@@ -234,6 +255,10 @@ void EditorMode::showPage(int i)
 {
     m_pages[size_t(i)]->raise();
     m_pages[size_t(i)]->show();
+    // A panel still open stays in front of the page that comes up under it.
+    for (QWidget* panel : m_overlays)
+        if (panel->isVisible())
+            panel->raise();
     m_labelCount->setText(pageCounterText(i));
 }
 

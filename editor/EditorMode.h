@@ -3,6 +3,7 @@
 #include "editor/PreviewPictures.h"
 #include "media/Sound.h"
 
+#include <QList>
 #include <QObject>
 #include <array>
 
@@ -52,6 +53,8 @@ public:
     FileListPanel* openPanel() const { return m_openPanel; }
     SavePanel* savePanel() const { return m_savePanel; }
     FileListPanel* deletePanel() const { return m_deletePanel; }
+    SettingsPanels& settingsPanels() const { return *m_settings; }
+    HelpPanels& helpPanels() const { return *m_help; }
 
     // For the benchmark: how the previews of the next open are decoded.
     void setPictureDecode(PictureDecode mode) { m_decode = mode; }
@@ -81,5 +84,8 @@ private:
     FileListPanel* m_openPanel = nullptr;
     SavePanel* m_savePanel = nullptr;
     FileListPanel* m_deletePanel = nullptr;
+    SettingsPanels* m_settings = nullptr; // owned by the editor panel
+    HelpPanels* m_help = nullptr;
+    QList<QWidget*> m_overlays;
     PictureDecode m_decode = PictureDecode::Scaled;
 };

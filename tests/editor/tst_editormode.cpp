@@ -4,6 +4,8 @@
 #include "editor/EditorMode.h"
 #include "editor/EntryPage.h"
 #include "editor/FilePanels.h"
+#include "editor/HelpPanels.h"
+#include "editor/SettingsPanels.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -131,6 +135,7 @@ private slots:
     void closingTheWindowAsksTheGuard();
     void missingCheckerboardIsDrawn();
     void testButtonAnnouncesThePage();
+    void settingsAndHelpOpenFromTheirButtons();
 };
 
 void TestEditorMode::enteringStartsABlankDesktop()
@@ -671,6 +676,41 @@ void TestEditorMode::testButtonAnnouncesThePage()
     QTest::keyClicks(e.page(0)->phoenDesc(), QStringLiteral("Paynt"));
     e.page(0)->button("CmdTestAuditory")->click();
     QCOMPARE(e.log.calls, (QStringList{"speech.speak Paint", "speech.speak Paynt"}));
+}
+
+void TestEditorMode::settingsAndHelpOpenFromTheirButtons()
+{
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")}, {2, 12, 5, 3, 30, 1, 0});
+    e.open("a.swd");
+    SettingsPanels& settings = e.ed().settingsPanels();
+    // The panels show the opened file's choices.
+    QVERIFY(settings.scanTypeOption(2)->isChecked());
+    QVERIFY(settings.scanColorOption(1)->isChecked());
+    e.click("CommandScan");
+    QVERIFY(settings.frameSetScan()->isVisible());
+    e.click("CmdOtherOptions");
+    QVERIFY(settings.frameOther()->isVisible());
+    // A page that comes up under an open panel leaves the panel in front.
+    e.dragTo(1);
+    QWidget* admin = e.form->frameAdmin();
+    const QPoint inside = settings.frameOther()->geometry().center();
+    QCOMPARE(admin->childAt(inside)->window(), e.form.get());
+    QVERIFY(settings.frameOther()->isAncestorOf(admin->childAt(inside)) ||
+            admin->childAt(inside) == settings.frameOther());
+
+    HelpPanels& help = e.ed().helpPanels();
+    e.page(1)->button("CmdDragHelp")->click();
+    QVERIFY(help.frShortcutHelp()->isVisible());
+    e.page(1)->button("CmdGraphicHelp")->click();
+    QVERIFY(help.frGraphicHelp()->isVisible());
+    e.page(1)->button("CmdWaveHelp")->click();
+    QVERIFY(help.frWaveHelp()->isVisible());
+
+    e.messages.answerNext(true);
+    e.form->menuItem("MenuNew")->trigger();
+    QVERIFY(settings.scanTypeOption(4)->isChecked());
+    QVERIFY(settings.scanColorOption(0)->isChecked());
 }
 
 QTEST_MAIN(TestEditorMode)
