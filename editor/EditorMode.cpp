@@ -7,10 +7,13 @@
 #include "document/DesktopFileReaders.h"
 #include "document/DesktopFileWriter.h"
 #include "document/EditorDocument.h"
+#include "editor/DropRule.h"
 #include "editor/EntryPage.h"
 #include "editor/EntryRules.h"
+#include "editor/FileDropTarget.h"
 #include "editor/FilePanels.h"
 #include "editor/HelpPanels.h"
+#include "editor/PastePanel.h"
 #include "editor/SettingsPanels.h"
 #include "host/ModeHost.h"
 #include "app/WindowStyle.h"
@@ -102,6 +105,9 @@ void EditorMode::buildControls()
         connect(p, &EntryPage::waveClearClicked, this, &EditorMode::clearWave);
         connect(p, &EntryPage::shortcutClearClicked, this, &EditorMode::clearShortcut);
         connect(p, &EntryPage::testClicked, this, &EditorMode::testPage);
+        connect(new FileDropTarget(p->picDrop()), &FileDropTarget::dropped, this,
+                [this, i](const QList<QUrl>& urls) { dropOnPage(i, urls); });
+        connect(p->button("Cmdpaste"), &QPushButton::clicked, this, &EditorMode::pasteGraphic);
     }
 
     auto addButton = [admin](const char* name, const QString& text, double l, double t, double w, double h) {
@@ -147,6 +153,8 @@ void EditorMode::buildControls()
     m_deletePanel = new FileListPanel(FileListPanel::deleteLayout(), admin);
     connect(m_deletePanel->actionButton(), &QPushButton::clicked, this, &EditorMode::deleteChosenFile);
     connect(m_deletePanel->cancelButton(), &QPushButton::clicked, m_deletePanel, &QWidget::hide);
+    m_pastePanel = new PastePanel(*m_host.services().messages, m_host.services().folder.path(), admin);
+    connect(m_pastePanel, &PastePanel::pictureSaved, this, &EditorMode::pastedGraphicSaved);
 
     m_settings = new SettingsPanels(admin, m_host.editorDocument(), m_host.state());
     connect(scanSettings, &QPushButton::clicked, m_settings, &SettingsPanels::showScanSettings);
@@ -164,7 +172,8 @@ void EditorMode::buildControls()
                   m_settings->frameOther(),
                   m_help->frShortcutHelp(),
                   m_help->frGraphicHelp(),
-                  m_help->frWaveHelp()};
+                  m_help->frWaveHelp(),
+                  m_pastePanel};
 }
 
 QPushButton* EditorMode::button(const char* name) const
@@ -344,6 +353,65 @@ void EditorMode::clearShortcut(int page)
     DesktopEntry& entry = m_host.editorDocument().pages[size_t(page)];
     entry.shortcutFile.clear();
     m_pages[size_t(page)]->showEntry(entry);
+    m_host.state().changesNotSaved = 1;
+}
+
+void EditorMode::dropOnPage(int page, const QList<QUrl>& urls)
+{
+    const DropDecision drop = decideDrop(urls);
+    if (!drop.message.isEmpty()) {
+        m_host.services().messages->inform(drop.message);
+        return;
+    }
+    EditorDocument& doc = m_host.editorDocument();
+    DesktopEntry& entry = doc.pages[size_t(page)];
+    EntryPage* p = m_pages[size_t(page)];
+    if (drop.field == DropDecision::Field::Graphic) {
+        // A picture that cannot be decoded still names the graphic; the preview keeps what it showed.
+        const qreal dpr = m_host.hostWindow()->devicePixelRatioF();
+        QImage image = decodePreviews({drop.path}, EntryPage::previewSizePx() * dpr, checkersPath(), m_decode)
+                           .first()
+                           .image;
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(dpr);
+            p->setPreview(image);
+        }
+        entry.graphicFile = drop.path;
+        doc.previewVisible[size_t(page)] = true;
+        p->setPreviewVisible(true);
+    } else if (drop.field == DropDecision::Field::Shortcut) {
+        entry.shortcutFile = drop.path;
+    } else {
+        entry.waveFile = drop.path;
+    }
+    p->showEntry(entry);
+    m_host.state().changesNotSaved = 1;
+    if (drop.field == DropDecision::Field::Wave)
+        m_sound.playWaveFile(entry.waveFile, QStringLiteral("DONT_LOOP"));
+}
+
+void EditorMode::pasteGraphic()
+{
+    m_pastePanel->paste(m_host.hostWindow()->size());
+}
+
+// The picture goes to the page shown at the time of the save; the carer who pasted it expects to see it,
+// and the desktop file must know it is changed.
+void EditorMode::pastedGraphicSaved(const QString& path, const QImage& picture)
+{
+    const int c = m_host.state().currentEntry;
+    EditorDocument& doc = m_host.editorDocument();
+    DesktopEntry& entry = doc.pages[size_t(c)];
+    entry.graphicFile = path;
+    EntryPage* p = m_pages[size_t(c)];
+    p->showEntry(entry);
+    const qreal dpr = m_host.hostWindow()->devicePixelRatioF();
+    QImage preview =
+        picture.scaled(EntryPage::previewSizePx() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    preview.setDevicePixelRatio(dpr);
+    p->setPreview(preview);
+    doc.previewVisible[size_t(c)] = true;
+    p->setPreviewVisible(true);
     m_host.state().changesNotSaved = 1;
 }
 

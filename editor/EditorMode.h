@@ -5,12 +5,15 @@
 
 #include <QList>
 #include <QObject>
+#include <QUrl>
 #include <array>
 
 class EntryPage;
 class FileListPanel;
 class HelpPanels;
 class ModeHost;
+class PastePanel;
+class QImage;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -55,6 +58,12 @@ public:
     FileListPanel* deletePanel() const { return m_deletePanel; }
     SettingsPanels& settingsPanels() const { return *m_settings; }
     HelpPanels& helpPanels() const { return *m_help; }
+    PastePanel* pastePanel() const { return m_pastePanel; }
+
+    // Files dropped on page i's bullseye; only the first counts.
+    void dropOnPage(int page, const QList<QUrl>& urls);
+    // "Paste a Graphic from the Clipboard" of the page shown.
+    void pasteGraphic();
 
     // For the benchmark: how the previews of the next open are decoded.
     void setPictureDecode(PictureDecode mode) { m_decode = mode; }
@@ -68,6 +77,7 @@ private:
     void clearWave(int page);
     void clearShortcut(int page);
     void testPage(int page);
+    void pastedGraphicSaved(const QString& path, const QImage& picture);
     void moveEntry(int step);
     // Shows the document's pages again after it was replaced (new, opened), with page 0 on show.
     void showWholeDocument();
@@ -87,5 +97,6 @@ private:
     SettingsPanels* m_settings = nullptr; // owned by the editor panel
     HelpPanels* m_help = nullptr;
     QList<QWidget*> m_overlays;
+    PastePanel* m_pastePanel = nullptr;
     PictureDecode m_decode = PictureDecode::Scaled;
 };

@@ -1,10 +1,12 @@
 // A stand-in for the file manager in the end-to-end tests: a small window that, when the mouse is pressed
-// on it, drags the files named on its command line as text/uri-list. It ends when the drag is over, with
-// status 0 when the target took the drop as a copy.
+// on it, drags the files named on its command line as text/uri-list and prints the drop action the target
+// reported. Like a file manager it stays running afterwards, since the target fetches the dropped data from
+// it once the drop has been made; it ends on its own a few seconds later.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
@@ -32,7 +34,7 @@ protected:
             drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
         std::printf("drop action %d\n", int(action));
         std::fflush(stdout);
-        QApplication::exit(action == Qt::CopyAction ? 0 : 1);
+        QTimer::singleShot(5000, qApp, [action] { QApplication::exit(action == Qt::CopyAction ? 0 : 1); });
     }
 
 private:

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# A desktop built from nothing in the real program, through real input only: files dragged from another
+# program onto the pages' bullseye, a picture pasted from the X clipboard, names typed, the file saved,
+# then run and one entry started. The saved file is checked byte for byte.
+# Usage: build-desktop.sh PROGRAM_FOLDER DRAG_SOURCE
+set -euo pipefail
+program=$1
+dragsource=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e-build.XXXXXX")
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "${DISPLAY:-}" && -n "${FAILSHOT:-}" ]] && import -window root "$FAILSHOT" 2>/dev/null || true
+  cat "$work/tilemate.log" >&2 2>/dev/null || true
+  exit 1
+}
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# --- the files a carer would have: launchers that leave markers, a picture, a recorded sound ---
+cp -r "$program" "$work/prog"
+mkdir -p "$work/markers" "$work/files" "$work/runtime"
+chmod 700 "$work/runtime"
+names=(Paint Music)
+for i in 0 1; do
+  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/files/mark-$i.sh"
+  chmod +x "$work/files/mark-$i.sh"
+  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "${names[i]}" "$work/files/mark-$i.sh" \
+    > "$work/files/${names[i]}.desktop"
+done
+convert -size 80x60 xc:'#D04040' "$work/files/paint.bmp"
+convert -size 80x60 xc:'#3060C0' "$work/files/music.png"
+sox -n -r 22050 -b 16 -c 1 "$work/files/hello.wav" synth 0.3 sine 440
+
+# --- X server, window manager, program ---
+exec 5> >(read -r n; echo "$n" > "$work/display")
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
+[[ -n "$win" ]] || fail "no Tilemate window"
+
+# Colours of window pixels, as RRGGBB.
+pixel() {
+  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#' || true
+}
+# The first row of column $1 (rows 0 to $2) whose colour is $3; empty when none.
+first_row() {
+  import -window "$win" -crop "1x$2+$1+0" -depth 8 txt:- 2>/dev/null | grep -m1 "#$3" | cut -d, -f2 | cut -d: -f1 || true
+}
+px() { echo $(( ($1 * 2 + 15) / 30 )); } # twips to pixels, to nearest
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+menu_file() { # $1: how many visible items down
+  click 15 10
+  for ((d = 0; d < $1; d++)); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.5
+}
+typed() { xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; }
+
+# Drags the file from the stand-in file manager onto window point ($2, $3) and lets go there.
+drag() {
+  "$dragsource" "$1" > "$work/drag.log" 2>&1 &
+  local src=$!
+  local sw
+  sw=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tilemate drag source$' | head -n1) ||
+    fail "no drag source for $1"
+  xdotool windowmove --sync "$sw" 0 0 || true
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$sw")"
+  local sx=$((X + 40)) sy=$((Y + 40))
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  local tx=$((X + $2)) ty=$((Y + $3))
+  xdotool mousemove "$sx" "$sy" mousedown 1
+  sleep 0.2
+  for k in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((sx + (tx - sx) * k / 10)) $((sy + (ty - sy) * k / 10))
+    sleep 0.05
+  done
+  xdotool mousemove $((tx + 1)) $((ty + 1))
+  sleep 0.3
+  xdotool mouseup 1
+  wait_for 5 grep -q 'drop action' "$work/drag.log" || fail "the drag of $1 did not end"
+  grep -q 'drop action 1$' "$work/drag.log" || fail "the drop of $1 was not taken as a copy ($(cat "$work/drag.log"))"
+  # The target fetches the dropped data from the source after the drop.
+  sleep 1
+  kill "$src" 2>/dev/null || true
+  wait "$src" 2>/dev/null || true
+}
+
+# --- a blank desktop in the editor ---
+menu_file 2 # "Create / Delete / Modify a Desktop File"
+# The bullseye's cyan box (at 279, 18 px on the page, the page at 4, 63 in the editor panel at 7, 0) tells
+# where the client area starts below the menu bar.
+cyan=""
+for ((t = 0; t < 50; t++)); do cyan=$(first_row 291 200 00FFFF); [[ -n "$cyan" ]] && break; sleep 0.1; done
+[[ -n "$cyan" ]] || fail "the editor's bullseye did not appear"
+top=$((cyan - 81))
+bullseye_x=324 bullseye_y=$((top + 114))
+name_x=190 name_y=$((top + 120))
+paste_x=141 paste_y=$((top + 280))
+next_page_x=242 next_page_y=$((top + 37))
+
+# Page 1: the name typed, then a launcher, a picture and a sound dropped.
+click "$name_x" "$name_y"
+typed "Paint"
+drag "$work/files/Paint.desktop" "$bullseye_x" "$bullseye_y"
+drag "$work/files/paint.bmp" "$bullseye_x" "$bullseye_y"
+drag "$work/files/hello.wav" "$bullseye_x" "$bullseye_y"
+# The dropped picture shows in the preview (3855, 2895 twips on the page).
+preview_x=$((11 + $(px 3855) + 30)) preview_y=$((top + 63 + $(px 2895) + 25))
+wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = D04040 || fail "the dropped picture is not in the preview"
+
+# Page 2: the name, a launcher dropped, and a picture pasted from the X clipboard under a typed name.
+click "$next_page_x" "$next_page_y"
+click "$name_x" "$name_y"
+typed "Music"
+drag "$work/files/Music.desktop" "$bullseye_x" "$bullseye_y"
+xclip -quiet -selection clipboard -t image/png -i "$work/files/music.png" > /dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+click "$paste_x" "$paste_y"
+# The panel "Save a Pasted Graphic" stands in the middle of the window, its name box holding the focus.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+panel_x=$((7 + (WIDTH * 15 - 3855) / 30)) panel_y=$((top + (HEIGHT * 15 - 5280) / 30))
+panel_blue() { [[ "$(pixel $((panel_x + 10)) $((panel_y + 60)))" == 0000[BC]? ]]; } # the style shades it a little
+wait_for 5 panel_blue || fail "the paste panel did not open ($(pixel $((panel_x + 10)) $((panel_y + 60))) at $panel_x,$panel_y)"
+typed "music picture"
+click $((panel_x + $(px 480) + 43)) $((panel_y + $(px 4440) + 16))
+wait_for 5 test -f "$work/prog/music picture.bmp" || fail "the pasted picture was not saved"
+wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = 3060C0 || fail "the pasted picture is not in the preview"
+[[ "$(convert "$work/prog/music picture.bmp" -format '%wx%h %[hex:p{40,30}]' info:)" == "80x60 3060C0"* ]] ||
+  fail "the saved picture is not the pasted one"
+
+# File -> "Save a Desktop File" under a typed name.
+menu_file 2
+click $((7 + $(px 810) + $(px 660) + 80)) $((top + $(px 2295) + $(px 1125) + 10))
+typed "built"
+click $((7 + $(px 810) + $(px 1080) + 57)) $((top + $(px 2295) + $(px 1785) + 15))
+wait_for 5 test -f "$work/prog/built.swd" || fail "the desktop file was not saved"
+{
+  printf ' 4 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 0 \r\n 1 \r\n'
+  printf 'Paint\r\n\r\n%s\r\n%s\r\n%s\r\n' "$work/files/Paint.desktop" "$work/files/paint.bmp" "$work/files/hello.wav"
+  printf 'Music\r\n\r\n%s\r\n%s\r\n\r\n' "$work/files/Music.desktop" "$work/prog/music picture.bmp"
+} > "$work/expected.swd"
+cmp "$work/expected.swd" "$work/prog/built.swd" || {
+  od -c "$work/prog/built.swd" | head -40 >&2
+  fail "the saved desktop file differs"
+}
+echo "ok: the desktop file was saved byte for byte"
+
+# File -> "Run a Desktop File", "Open" on the only file; direct selection starts the entry clicked.
+menu_file 4
+navy=""
+for ((t = 0; t < 50; t++)); do navy=$(first_row 3 80 000080); [[ -n "$navy" ]] && break; sleep 0.1; done
+[[ -n "$navy" ]] || fail "the run chooser did not appear"
+click $(( $(px 1020) + 40 )) $(( navy + $(px 2775) + 15 ))
+# The Music tile shows the pasted picture: find it by its colour and touch it.
+found=""
+for ((t = 0; t < 50; t++)); do
+  sleep 0.2
+  found=$(import -window "$win" -depth 8 txt:- 2>/dev/null | grep -m1 '#3060C0' | cut -d: -f1) || true
+  [[ -n "$found" ]] && break
+done
+[[ -n "$found" ]] || fail "the Music tile did not appear"
+sleep 0.5
+click $(( ${found%,*} + 20 )) $(( ${found#*,} + 20 ))
+wait_for 10 test -e "$work/markers/marker-1" || fail "the Music entry did not start"
+sleep 1
+[[ "$(ls "$work/markers")" == "marker-1" ]] || fail "other entries started: $(ls "$work/markers")"
+echo "ok: built from nothing, saved, run, and the pasted entry started"

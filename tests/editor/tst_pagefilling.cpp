@@ -1,0 +1,192 @@
+// Filling an entry page in the running editor: files dropped on its bullseye and a picture pasted from the
+// clipboard, each landing in its field, its preview and the changed flag, or refused with nothing changed.
+#include "MainWindowFixture.h"
+#include "document/EditorDocument.h"
+#include "editor/EditorMode.h"
+#include "editor/EntryPage.h"
+#include "editor/PastePanel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+struct Editor : MainWindowFixture {
+    Editor() { form->menuItem("Administration")->trigger(); }
+
+    EditorMode& ed() const { return *form->editorMode(); }
+    DesktopEntry& entry(int i) const { return form->editorDocument().pages[size_t(i)]; }
+    EntryPage* page(int i) const { return ed().page(i); }
+    QImage preview(int i) const { return page(i)->imagePic()->pixmap().toImage(); }
+
+    // Drags the files from outside onto page i's bullseye and lets go, as the file manager does.
+    void drop(int i, const QStringList& paths) const
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        QLabel* target = page(i)->picDrop();
+        const QPoint centre = target->rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(centre, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropEvent(QPointF(centre), offered, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropEvent);
+        QCOMPARE(dropEvent.dropAction(), Qt::CopyAction);
+        QCoreApplication::processEvents();
+    }
+    QString picture(const QString& name, const QColor& colour) const
+    {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString path = folder.file(name);
+        img.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : "JPG");
+        return path;
+    }
+};
+
+QColor middle(const QImage& img)
+{
+    return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
+}
+} // namespace
+
+class TestPageFilling : public QObject {
+    Q_OBJECT
+private slots:
+    void dropFillsOneField();
+    void dropReplacesThePictureAndItsPreview();
+    void damagedPictureIsNamedButNotShown();
+    void refusedDropChangesNothing();
+    void pastedPictureGoesToThePageShownAtSave();
+    void pasteWithoutAPicture();
+};
+
+void TestPageFilling::dropFillsOneField()
+{
+    Editor e;
+    const QString launcher = e.folder.write(QStringLiteral("Paint.DESKTOP"), "[Desktop Entry]\n");
+    const QString wave = e.folder.write(QStringLiteral("hello.wav"), "RIFF");
+    const QString cat = e.picture(QStringLiteral("cat.bmp"), Qt::red);
+    QVERIFY(e.page(0)->imagePic()->isHidden());
+
+    e.drop(0, {launcher, cat});
+    QCOMPARE(e.entry(0).shortcutFile, launcher);
+    QCOMPARE(e.page(0)->labelCmd()->text(), launcher);
+    QCOMPARE(e.entry(0).programName, QString());
+    QCOMPARE(e.entry(0).graphicFile, e.folder.file(QStringLiteral("checkers.jpg")));
+    QCOMPARE(e.form->state().changesNotSaved, qint16(1));
+    QVERIFY(e.page(0)->imagePic()->isHidden());
+    QCOMPARE(e.log.calls, QStringList());
+
+    e.drop(0, {wave});
+    QCOMPARE(e.entry(0).waveFile, wave);
+    QCOMPARE(e.page(0)->labelWave()->text(), wave);
+    QCOMPARE(e.log.calls, QStringList{QStringLiteral("sound.play ") + wave});
+    QCOMPARE(e.entry(0).shortcutFile, launcher);
+
+    e.drop(0, {cat});
+    QCOMPARE(e.entry(0).graphicFile, cat);
+    QCOMPARE(e.page(0)->labelGraphic()->text(), cat);
+    QVERIFY(e.page(0)->imagePic()->isVisible());
+    QVERIFY(e.form->editorDocument().previewVisible[0]);
+    QCOMPARE(middle(e.preview(0)), QColor(Qt::red));
+    QCOMPARE(e.messages.texts(), QStringList());
+}
+
+void TestPageFilling::dropReplacesThePictureAndItsPreview()
+{
+    Editor e;
+    e.drop(0, {e.picture(QStringLiteral("first.bmp"), Qt::red)});
+    const QString second = e.picture(QStringLiteral("SECOND.JPG"), Qt::blue);
+    e.drop(0, {second});
+    QCOMPARE(e.entry(0).graphicFile, second);
+    QVERIFY(near(middle(e.preview(0)), Qt::blue));
+}
+
+void TestPageFilling::damagedPictureIsNamedButNotShown()
+{
+    Editor e;
+    e.drop(0, {e.picture(QStringLiteral("first.bmp"), Qt::red)});
+    const QString damaged = e.folder.write(QStringLiteral("damaged.gif"), "not a picture at all");
+    e.form->state().changesNotSaved = 0;
+    e.drop(0, {damaged});
+    QCOMPARE(e.entry(0).graphicFile, damaged);
+    QCOMPARE(middle(e.preview(0)), QColor(Qt::red));
+    QVERIFY(e.page(0)->imagePic()->isVisible());
+    QCOMPARE(e.form->state().changesNotSaved, qint16(1));
+    QCOMPARE(e.messages.texts(), QStringList());
+}
+
+void TestPageFilling::refusedDropChangesNothing()
+{
+    Editor e;
+    const DesktopEntry before = e.entry(0);
+    e.drop(0, {e.folder.write(QStringLiteral("notes.txt"), "x")});
+    QCOMPARE(e.messages.texts(),
+             QStringList{QStringLiteral(
+                 "Only files with the extensions .bmp, .jpg, .gif, .lnk, or .wav can be dropped here")});
+    QCOMPARE(e.entry(0), before);
+    QCOMPARE(e.form->state().changesNotSaved, qint16(0));
+    QCOMPARE(e.log.calls.filter(QStringLiteral("sound.")), QStringList());
+}
+
+void TestPageFilling::pastedPictureGoesToThePageShownAtSave()
+{
+    Editor e;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QGuiApplication::clipboard()->setImage(picture);
+    QTest::mouseClick(e.page(0)->button("Cmdpaste"), Qt::LeftButton);
+    PastePanel* panel = e.ed().pastePanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->textSaveGraphic()->text(), QStringLiteral("pict0001"));
+
+    // The panel is not modal: the carer may move on to the next page before saving.
+    e.ed().scrollBar()->setValue(1);
+    QCOMPARE(e.form->state().currentEntry, qint16(1));
+    QVERIFY(panel->isVisible());
+    // ... and the panel stays in front of the page that came up.
+    QWidget* inFront = panel->parentWidget()->childAt(panel->geometry().center());
+    QVERIFY(inFront == panel || panel->isAncestorOf(inFront));
+    QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
+
+    const QString path = e.folder.file(QStringLiteral("pict0001.bmp"));
+    QVERIFY(panel->isHidden());
+    QCOMPARE(e.entry(1).graphicFile, path);
+    QCOMPARE(e.page(1)->labelGraphic()->text(), path);
+    QCOMPARE(e.entry(0).graphicFile, e.folder.file(QStringLiteral("checkers.jpg")));
+    QVERIFY(e.page(1)->imagePic()->isVisible());
+    QCOMPARE(middle(e.preview(1)), QColor(Qt::darkCyan));
+    QCOMPARE(QImage(path).size(), QSize(40, 30));
+    QCOMPARE(e.form->state().changesNotSaved, qint16(1));
+    QCOMPARE(e.messages.texts(), QStringList());
+}
+
+void TestPageFilling::pasteWithoutAPicture()
+{
+    Editor e;
+    QGuiApplication::clipboard()->setText(QStringLiteral("Paint"));
+    QTest::mouseClick(e.page(0)->button("Cmdpaste"), Qt::LeftButton);
+    QCOMPARE(e.messages.texts(), QStringList{QStringLiteral("The Clipboard did not contain a picture")});
+    QVERIFY(e.ed().pastePanel()->isHidden());
+    QCOMPARE(e.form->state().changesNotSaved, qint16(0));
+}
+
+QTEST_MAIN(TestPageFilling)
+#include "tst_pagefilling.moc"
