@@ -78,12 +78,16 @@ menu_file() { # $1: how many visible items down
 }
 typed() { xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; }
 
-# Drags the file from the stand-in file manager onto window point ($2, $3) and lets go there.
+# Drags the file from the stand-in file manager onto window point ($2, $3) and lets go there. The program
+# fetches the dropped data from the source after the drop, so each source stays until the next drag.
+last_source=""
 drag() {
+  [[ -z "$last_source" ]] || { kill "$last_source" 2>/dev/null || true; wait "$last_source" 2>/dev/null || true; }
   "$dragsource" "$1" > "$work/drag.log" 2>&1 &
-  local src=$!
+  last_source=$!
+  pids+=($last_source)
   local sw
-  sw=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tilemate drag source$' | head -n1) ||
+  sw=$(timeout 10 xdotool search --sync --onlyvisible --pid "$last_source" | head -n1) ||
     fail "no drag source for $1"
   xdotool windowmove --sync "$sw" 0 0 || true
   sleep 0.3
@@ -102,10 +106,7 @@ drag() {
   xdotool mouseup 1
   wait_for 5 grep -q 'drop action' "$work/drag.log" || fail "the drag of $1 did not end"
   grep -q 'drop action 1$' "$work/drag.log" || fail "the drop of $1 was not taken as a copy ($(cat "$work/drag.log"))"
-  # The target fetches the dropped data from the source after the drop.
-  sleep 1
-  kill "$src" 2>/dev/null || true
-  wait "$src" 2>/dev/null || true
+  sleep 0.5
 }
 
 # --- a blank desktop in the editor ---
@@ -167,7 +168,7 @@ cmp "$work/expected.swd" "$work/prog/built.swd" || {
   od -c "$work/prog/built.swd" | head -40 >&2
   fail "the saved desktop file differs"
 }
-echo "ok: the desktop file was saved byte for byte"
+echo "ok: the desktop file was saved byte for byte after $SECONDS s"
 
 # File -> "Run a Desktop File", "Open" on the only file; direct selection starts the entry clicked.
 menu_file 4
@@ -179,12 +180,14 @@ click $(( $(px 1020) + 40 )) $(( navy + $(px 2775) + 15 ))
 found=""
 for ((t = 0; t < 50; t++)); do
   sleep 0.2
-  found=$(import -window "$win" -depth 8 txt:- 2>/dev/null | grep -m1 '#3060C0' | cut -d: -f1) || true
+  # Every eighth pixel is enough to find a picture, and quick.
+  found=$(import -window "$win" png:- 2>/dev/null | convert - -sample 12.5% -depth 8 txt:- |
+    grep -m1 '#3060C0' | cut -d: -f1) || true
   [[ -n "$found" ]] && break
 done
 [[ -n "$found" ]] || fail "the Music tile did not appear"
 sleep 0.5
-click $(( ${found%,*} + 20 )) $(( ${found#*,} + 20 ))
+click $(( ${found%,*} * 8 + 12 )) $(( ${found#*,} * 8 + 12 ))
 wait_for 10 test -e "$work/markers/marker-1" || fail "the Music entry did not start"
 sleep 1
 [[ "$(ls "$work/markers")" == "marker-1" ]] || fail "other entries started: $(ls "$work/markers")"

@@ -1,7 +1,7 @@
 // A stand-in for the file manager in the end-to-end tests: a small window that, when the mouse is pressed
 // on it, drags the files named on its command line as text/uri-list and prints the drop action the target
 // reported. Like a file manager it stays running afterwards, since the target fetches the dropped data from
-// it once the drop has been made; it ends on its own a few seconds later.
+// it once the drop has been made; it ends on its own half a minute later.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -34,7 +34,7 @@ protected:
             drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
         std::printf("drop action %d\n", int(action));
         std::fflush(stdout);
-        QTimer::singleShot(5000, qApp, [action] { QApplication::exit(action == Qt::CopyAction ? 0 : 1); });
+        QTimer::singleShot(30000, qApp, [action] { QApplication::exit(action == Qt::CopyAction ? 0 : 1); });
     }
 
 private:
