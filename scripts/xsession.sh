@@ -49,7 +49,7 @@ open_run_chooser() {
   sleep 0.4
   xdotool key --window "$1" Down Return
   local found=""
-  for ((t = 0; t < 50; t++)); do
+  for ((t = 0; t < 150; t++)); do
     found=$(import -window "$1" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' |
       cut -d, -f2 | cut -d: -f1)
     [[ -n "$found" ]] && break
