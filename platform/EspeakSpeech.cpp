@@ -12,10 +12,28 @@ EspeakSpeech::EspeakSpeech(AudioVoice& voice) : m_voice(voice)
 
 void EspeakSpeech::speak(const QString& text)
 {
+    speakWith(text, m_choice);
+}
+
+void EspeakSpeech::speakWith(const QString& text, const VoiceChoice& choice)
+{
     auto track = std::make_shared<SpeechTrack>(m_voice.format());
     m_voice.start(track);
     m_speaking = track;
-    EspeakWorker::instance().say(text.toStdString(), track);
+    EspeakWorker::instance().say(text.toStdString(), track,
+                                 {choice.voice.toStdString(), choice.rateWpm, choice.volume});
+}
+
+QList<VoiceInfo> EspeakSpeech::voices() const
+{
+    QList<VoiceInfo> out;
+    for (const EspeakWorker::Installed& v : EspeakWorker::instance().voices()) {
+        VoiceInfo info{QString::fromStdString(v.name), QString::fromStdString(v.description), {}};
+        for (const std::string& alias : v.aliases)
+            info.aliases << QString::fromStdString(alias);
+        out << info;
+    }
+    return out;
 }
 
 void EspeakSpeech::stopSpeaking()

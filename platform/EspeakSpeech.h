@@ -14,8 +14,12 @@ public:
     explicit EspeakSpeech(AudioVoice& voice);
     void speak(const QString& text) override;
     void stopSpeaking() override;
+    void setVoice(const VoiceChoice& choice) override { m_choice = choice; }
+    void speakWith(const QString& text, const VoiceChoice& choice) override;
+    QList<VoiceInfo> voices() const override;
 
 private:
     AudioVoice& m_voice;
+    VoiceChoice m_choice;
     std::weak_ptr<SpeechTrack> m_speaking;
 };

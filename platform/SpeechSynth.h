@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VoiceChoice.h"
+
 #include <QString>
 
 // Text to speech. speak() returns at once and never blocks the window's thread.
@@ -9,4 +11,12 @@ public:
     virtual void speak(const QString& text) = 0;
     // Ends speech still in progress.
     virtual void stopSpeaking() = 0;
+
+    // The voice, rate and volume of everything spoken from now on. A voice that is not installed speaks as
+    // "en-us", without a word about it: that is for the settings window to say.
+    virtual void setVoice(const VoiceChoice& choice) = 0;
+    // Speaks once with another voice, to try it out; the voice set above stays.
+    virtual void speakWith(const QString& text, const VoiceChoice& choice) = 0;
+    // The installed voices; empty when there is no speech engine.
+    virtual QList<VoiceInfo> voices() const = 0;
 };

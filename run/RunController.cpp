@@ -11,16 +11,10 @@
 
 #include <QScopedValueRollback>
 
-namespace {
-constexpr Rgb NormalBack{205, 205, 205};
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb White{255, 255, 255};
-} // namespace
-
 RunController::RunController(AppState& state, RunView& view, const RunServices& services,
-                             IntervalTimer& scanTimer, IntervalTimer& stepTimer)
+                             IntervalTimer& scanTimer, IntervalTimer& stepTimer, IntervalTimer& holdTimer)
     : m_state(state), m_view(view), m_services(services), m_sound(services.sound, services.messages),
-      m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_engine(state)
+      m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_holdTimer(holdTimer), m_engine(state)
 {
     m_scanTimer.setTickHandler([this] {
         if (!m_busy)
@@ -30,16 +24,29 @@ RunController::RunController(AppState& state, RunView& view, const RunServices& 
         if (!m_busy)
             apply(m_engine.stepTimerTick(m_services.clock.now()));
     });
+    m_holdTimer.setTickHandler([this] {
+        if (m_busy)
+            dropHeldPress();
+        else
+            apply(m_engine.holdTimerTick(m_services.clock.now()));
+    });
 }
 
 RunController::~RunController()
 {
     m_scanTimer.setTickHandler({});
     m_stepTimer.setTickHandler({});
+    m_holdTimer.setTickHandler({});
 }
 
 void RunController::start()
 {
+    m_holdTimer.stop();
+    // The layout gives every tile the plain look; dimming the others is up to the settings.
+    const TileLook normal = normalLook();
+    if (!(normal == TileLook{}))
+        for (int i = 0; i <= m_state.lastEntryIndex; ++i)
+            m_view.setTileLook(i, normal);
     apply(m_engine.start(m_services.clock.now()));
 }
 
@@ -47,21 +54,43 @@ void RunController::keyPressed(int virtualKey)
 {
     if (ScanEngine::isReservedKey(virtualKey) || m_busy)
         return;
-    apply(m_engine.handleKeyInput(qint16(virtualKey), m_services.clock.now()));
+    apply(m_engine.keyDown(qint16(virtualKey), m_services.clock.now()));
+}
+
+void RunController::keyReleased(int virtualKey)
+{
+    if (m_busy)
+        dropHeldPress();
+    else
+        apply(m_engine.keyUp(qint16(virtualKey), m_services.clock.now()));
 }
 
 void RunController::clicked()
 {
     if (m_busy)
         return;
-    apply(m_engine.handleClickInput(m_services.clock.now()));
+    apply(m_engine.clickDown(m_services.clock.now()));
 }
 
 void RunController::tileClicked(int tile)
 {
     if (m_busy)
         return;
-    apply(m_engine.tileClick(tile, m_services.clock.now()));
+    apply(m_engine.tileDown(tile, m_services.clock.now()));
+}
+
+void RunController::released()
+{
+    if (m_busy)
+        dropHeldPress();
+    else
+        apply(m_engine.clickUp(m_services.clock.now()));
+}
+
+void RunController::dropHeldPress()
+{
+    m_engine.forgetPress();
+    m_holdTimer.stop();
 }
 
 void RunController::launchCurrentEntry()
@@ -81,12 +110,17 @@ void RunController::highlightCurrentTile()
 {
     Rgb back;
     if (highlightColor(m_state.scanColor, &back))
-        m_view.setTileColours(m_state.currentEntry, back, White);
+        m_view.setTileLook(m_state.currentEntry, highlightedTileLook(back, m_display));
 }
 
 void RunController::unhighlightTile(int tile)
 {
-    m_view.setTileColours(tile, NormalBack, Black);
+    m_view.setTileLook(tile, normalLook());
+}
+
+TileLook RunController::normalLook() const
+{
+    return normalTileLook(m_display, m_state.scanType != qint16(ScanType::DirectClick));
 }
 
 void RunController::apply(const ScanActions& actions)
@@ -116,6 +150,11 @@ void RunController::apply(const ScanActions& actions)
             m_stepTimer.start();
             break;
         case Kind::StopStepTimer: m_stepTimer.stop(); break;
+        case Kind::StartHoldTimer:
+            m_holdTimer.setIntervalMs(a.value);
+            m_holdTimer.start();
+            break;
+        case Kind::StopHoldTimer: m_holdTimer.stop(); break;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "media/Sound.h"
 #include "platform/ProgramFolder.h"
 #include "run/ScanEngine.h"
+#include "run/TileLook.h"
 
 struct AppState;
 class Clock;
@@ -28,14 +29,22 @@ struct RunServices {
 // Owns no widget: the run screen forwards events and shows what it is told.
 class RunController {
 public:
+    // The hold timer measures the acceptance time of a press.
     RunController(AppState& state, RunView& view, const RunServices& services, IntervalTimer& scanTimer,
-                  IntervalTimer& stepTimer);
+                  IntervalTimer& stepTimer, IntervalTimer& holdTimer);
     ~RunController();
+
+    // Take effect at once; the display settings with the next change of highlight.
+    void setInputSettings(const InputSettings& input) { m_engine.setInputSettings(input); }
+    void setDisplaySettings(const DisplaySettings& display) { m_display = display; }
+    bool isScanPaused() const { return m_engine.isPaused(); }
 
     void start();
     void keyPressed(int virtualKey);
+    void keyReleased(int virtualKey);
     void clicked();
     void tileClicked(int tile);
+    void released(); // the mouse button or the touch coming up
 
     // Opens the shortcut of the current entry, with its two failure messages.
     void launchCurrentEntry();
@@ -44,6 +53,9 @@ private:
     void apply(const ScanActions& actions);
     void highlightCurrentTile();
     void unhighlightTile(int tile);
+    TileLook normalLook() const;
+    // A release or a hold timer while a message box is open ends the press without it counting.
+    void dropHeldPress();
 
     AppState& m_state;
     RunView& m_view;
@@ -51,6 +63,8 @@ private:
     Sound m_sound;
     IntervalTimer& m_scanTimer;
     IntervalTimer& m_stepTimer;
+    IntervalTimer& m_holdTimer;
     ScanEngine m_engine;
+    DisplaySettings m_display;
     bool m_busy = false;
 };

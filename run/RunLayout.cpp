@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +64,21 @@ QSizeF fitPictureInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight)
         width = float(width * ratio);
     }
     return QSizeF(width, height);
+}
+
+QRectF pictureRectInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight, qint32 captionBand, bool fill)
+{
+    if (!fill) {
+        const QSizeF shown = fitPictureInTile(picture, tileWidth, tileHeight);
+        return QRectF(QPointF((tileWidth - shown.width()) / 2, (tileHeight - shown.height()) / 2), shown);
+    }
+    const QRectF box(250, captionBand + 250, std::max(0, tileWidth - 500),
+                     std::max(0, tileHeight - captionBand - 500));
+    if (picture.isEmpty() || box.isEmpty())
+        return QRectF(box.center(), QSizeF(0, 0));
+    const double ratio = std::min(box.width() / picture.width(), box.height() / picture.height());
+    const QSizeF shown = picture * ratio;
+    return QRectF(box.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
 }
 
 QString informationLine(const AppState& state)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <array>
@@ -24,6 +25,11 @@ RunGeometry runScreenGeometry(qint32 screenWidth, qint32 screenHeight, int lastE
 // A picture's shown size in a tile: shrunk, proportions kept, to 500 twips less than the tile each way;
 // never enlarged. Sizes are twips.
 QSizeF fitPictureInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight);
+
+// Where a picture stands in its tile, in the tile's own twips. As fitPictureInTile, centred in the whole
+// tile; or, filling, fitted into the space below the caption band with the same 250-twip margins,
+// enlarged when smaller, proportions kept, and centred there.
+QRectF pictureRectInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight, qint32 captionBand, bool fill);
 
 // The information line under the tiles, telling the user how this desktop is worked.
 QString informationLine(const AppState& state);

@@ -22,18 +22,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-
-namespace {
-QColor toColor(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-} // namespace
+#include <QTimer>
 
 RunMode::RunMode(Form1& form)
     : m_form(form), m_chooser(new RunChooser(form.frameRun())),
       m_continue(new ContinuePanel(form.frameRun())), m_fileInfo(new QLabel(form.frameRun())),
-      m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer())
+      m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer()), m_holdTimer(new QTimer(form.frameRun()))
 {
     for (int i = 0; i < TileCount; ++i) {
         m_tiles[size_t(i)] = new RunTile(i, form.frameRun());
@@ -55,7 +49,8 @@ RunMode::RunMode(Form1& form)
     // Every service is required: main() wires the real ones, tests the fakes.
     Q_ASSERT(s.messages && s.sound && s.speech && s.shell && s.clock);
     const RunServices services{*s.messages, *s.sound, *s.speech, *s.shell, *s.clock, s.folder};
-    m_controller = std::make_unique<RunController>(form.state(), *this, services, m_scanTimer, m_stepTimer);
+    m_controller = std::make_unique<RunController>(form.state(), *this, services, m_scanTimer, m_stepTimer,
+                                                   m_holdTimer);
 
     connect(form.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);
     connect(m_chooser, &RunChooser::openClicked, this, &RunMode::startRunFromChooser);
@@ -215,10 +210,10 @@ bool RunMode::isLive() const
     return m_live && m_form.frameRun()->isVisible() && !m_chooser->isVisible();
 }
 
-void RunMode::setTileColours(int tile, Rgb back, Rgb caption)
+void RunMode::setTileLook(int tile, const TileLook& look)
 {
     if (tile >= 0 && tile < TileCount)
-        m_tiles[size_t(tile)]->setColours(toColor(back), toColor(caption));
+        m_tiles[size_t(tile)]->setLook(look);
 }
 
 void RunMode::showContinuePanel()

@@ -45,7 +45,7 @@ public:
     // For the benchmark: how the next run decodes its pictures.
     void setPictureDecode(PictureDecode mode) { m_decode = mode; }
 
-    void setTileColours(int tile, Rgb back, Rgb caption) override;
+    void setTileLook(int tile, const TileLook& look) override;
     void showContinuePanel() override;
     void hideContinuePanel() override;
 
@@ -63,6 +63,7 @@ private:
     QLabel* m_fileInfo;
     QtIntervalTimer m_scanTimer;
     QtIntervalTimer m_stepTimer;
+    QtIntervalTimer m_holdTimer;
     std::unique_ptr<RunController> m_controller;
     PictureDecode m_decode = PictureDecode::Scaled;
     bool m_live = false;

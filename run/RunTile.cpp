@@ -2,8 +2,55 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTextLayout>
 
-RunTile::RunTile(int index, QWidget* parent) : QWidget(parent), m_index(index), m_picture(new QLabel(this))
+namespace {
+QColor toColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QColor darkened(const QColor& c)
+{
+    const double keep = 1.0 - RunTile::DimAlpha / 255.0;
+    return QColor(int(c.red() * keep), int(c.green() * keep), int(c.blue() * keep));
+}
+} // namespace
+
+class RunTile::Overlay : public QWidget {
+public:
+    explicit Overlay(RunTile* tile) : QWidget(tile), m_tile(tile)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TileLook& look = m_tile->m_look;
+        QPainter p(this);
+        QColor back = m_tile->m_back;
+        if (look.dimmed) {
+            p.fillRect(rect(), QColor(0, 0, 0, DimAlpha));
+            back = darkened(back);
+        }
+        if (const int b = std::min({look.borderPx, width() / 2, height() / 2}); b > 0) {
+            const QColor c = m_tile->m_back;
+            p.fillRect(0, 0, width(), b, c);
+            p.fillRect(0, height() - b, width(), b, c);
+            p.fillRect(0, b, b, height() - 2 * b, c);
+            p.fillRect(width() - b, b, b, height() - 2 * b, c);
+        }
+        m_tile->paintCaption(p, back);
+    }
+
+private:
+    RunTile* m_tile;
+};
+
+RunTile::RunTile(int index, QWidget* parent)
+    : QWidget(parent), m_index(index), m_picture(new QLabel(this)), m_overlay(new Overlay(this))
 {
     setObjectName(QStringLiteral("FrameShortCut%1").arg(index));
     m_picture->setObjectName(QStringLiteral("ImShortCut%1").arg(index));
@@ -31,6 +78,39 @@ void RunTile::setCaptionPointSize(int points)
     setFont(f);
 }
 
+void RunTile::setCaptionWraps(bool wraps)
+{
+    m_captionWraps = wraps;
+    update();
+}
+
+QStringList RunTile::captionLines() const
+{
+    const QFontMetrics fm(font());
+    const int room = std::max(0, width() - 16);
+    if (!m_captionWraps || fm.horizontalAdvance(m_shownCaption) <= room)
+        return {fm.elidedText(m_shownCaption, Qt::ElideRight, room)};
+    QTextLayout layout(m_shownCaption, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(room);
+    layout.endLayout();
+    const int split = first.isValid() ? first.textLength() : 0;
+    const QString firstLine = m_shownCaption.left(split).trimmed();
+    const QString rest = m_shownCaption.mid(split).trimmed();
+    if (firstLine.isEmpty() || rest.isEmpty())
+        return {fm.elidedText(m_shownCaption, Qt::ElideRight, room)};
+    return {firstLine, fm.elidedText(rest, Qt::ElideRight, room)};
+}
+
+int RunTile::captionBandHeight() const
+{
+    return QFontMetrics(font()).height() * int(captionLines().size());
+}
+
 void RunTile::setColours(const QColor& back, const QColor& caption)
 {
     if (back == m_back && caption == m_fore)
@@ -38,11 +118,50 @@ void RunTile::setColours(const QColor& back, const QColor& caption)
     m_back = back;
     m_fore = caption;
     update();
+    if (m_overlay->isVisible())
+        m_overlay->update();
+}
+
+void RunTile::setLook(const TileLook& look)
+{
+    const bool layered = look.dimmed || look.borderPx > 0;
+    const bool changed = !(look == m_look);
+    m_look = look;
+    setColours(toColor(look.back), toColor(look.caption));
+    if (layered != m_overlay->isVisible()) {
+        m_overlay->setVisible(layered);
+        m_overlay->raise();
+        update(); // the caption moves between the tile and the layer
+    } else if (changed && layered) {
+        m_overlay->update();
+    }
 }
 
 void RunTile::setPicture(const QImage& image)
 {
     m_picture->setPixmap(QPixmap::fromImage(image));
+}
+
+void RunTile::resizeEvent(QResizeEvent*)
+{
+    m_overlay->setGeometry(rect());
+}
+
+void RunTile::paintCaption(QPainter& p, const QColor& back) const
+{
+    const QFontMetrics fm(font());
+    const int line = fm.height();
+    p.setPen(m_fore);
+    p.setFont(font());
+    const QStringList lines = captionLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        // A shortened single line keeps its gap as wide as the whole name would need.
+        const QString& measured = lines.size() == 1 ? m_shownCaption : lines[i];
+        const int textWidth = std::min(fm.horizontalAdvance(measured), width() - 16);
+        const QRect text(8, i * line, textWidth, line);
+        p.fillRect(text.adjusted(-2, 0, 2, 0), back);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    }
 }
 
 void RunTile::paintEvent(QPaintEvent*)
@@ -54,9 +173,6 @@ void RunTile::paintEvent(QPaintEvent*)
     const int band = fm.height();
     p.setPen(m_fore);
     p.drawRect(QRect(1, band / 2, width() - 3, height() - band / 2 - 2));
-    const int textWidth = std::min(fm.horizontalAdvance(m_shownCaption), width() - 16);
-    const QRect text(8, 0, textWidth, band);
-    p.fillRect(text.adjusted(-2, 0, 2, 0), m_back);
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               fm.elidedText(m_shownCaption, Qt::ElideRight, std::max(0, width() - 16)));
+    if (!m_overlay->isVisible())
+        paintCaption(p, m_back);
 }

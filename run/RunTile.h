@@ -1,12 +1,16 @@
 #pragma once
 
+#include "run/TileLook.h"
+
 #include <QImage>
 #include <QWidget>
 
 class QLabel;
 
 // One tile of the run screen: a coloured frame with the entry's name as its caption and the entry's
-// picture inside, drawn at whatever size it is given.
+// picture inside, drawn at whatever size it is given. What the display settings add (a border over the
+// picture's edge, the darkening of a tile that is not highlighted) lies on a layer above the picture, which
+// then draws the caption too, so the caption always stays on top and readable.
 class RunTile : public QWidget {
     Q_OBJECT
 public:
@@ -19,19 +23,39 @@ public:
     void setCaption(const QString& captionForm);
     QString caption() const { return m_caption; }
     void setCaptionPointSize(int points);
+    // A caption too long for one line wraps onto a second before it is shortened.
+    void setCaptionWraps(bool wraps);
+    // The lines the caption is shown in, shortened with "..." where they do not fit.
+    QStringList captionLines() const;
+    // Height of the band at the top that the caption takes, in pixels.
+    int captionBandHeight() const;
+
     void setColours(const QColor& back, const QColor& caption);
+    void setLook(const TileLook& look);
+    TileLook look() const { return m_look; }
     QColor backColour() const { return m_back; }
     QColor captionColour() const { return m_fore; }
     void setPicture(const QImage& image);
 
+    // How much a tile that is not highlighted is darkened, out of 255.
+    static constexpr int DimAlpha = 160;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class Overlay;
+    friend class Overlay;
+    void paintCaption(QPainter& p, const QColor& back) const;
+
     int m_index;
     QString m_caption;
     QString m_shownCaption;
+    bool m_captionWraps = false;
     QColor m_back{205, 205, 205};
     QColor m_fore{Qt::black};
+    TileLook m_look;
     QLabel* m_picture;
+    Overlay* m_overlay;
 };

@@ -15,6 +15,8 @@ struct ScanAction {
         StopScanTimer,
         StartStepTimer, // as StartScanTimer; starting a running timer restarts it
         StopStepTimer,
+        StartHoldTimer, // value: the acceptance time in ms; a press counts when it fires
+        StopHoldTimer,
     };
     Kind kind;
     int value = 0;

@@ -2,6 +2,8 @@
 
 #include "document/AppState.h"
 
+#include <utility>
+
 using Kind = ScanAction::Kind;
 
 namespace {
@@ -11,6 +13,10 @@ constexpr qint16 StepScan = 1, TimeScan = 2, StepScanDelay = 3, DirectClick = 4;
 ScanActions ScanEngine::start(TimePoint now)
 {
     ScanActions out;
+    m_pending = {};
+    m_lockedUntil = {};
+    m_idleSteps = 0;
+    m_paused = false;
     m_state.currentEntry = 0;
     if (m_state.scanType != DirectClick)
         out << ScanAction{Kind::HighlightTile, 0};
@@ -27,6 +33,78 @@ ScanActions ScanEngine::start(TimePoint now)
     if (m_state.scanType != DirectClick && m_state.entryProblem == 0)
         out << ScanAction{Kind::Announce};
     return out;
+}
+
+ScanActions ScanEngine::keyDown(qint16 virtualKey, TimePoint now)
+{
+    if (isReservedKey(virtualKey))
+        return {};
+    return pressDown({Press::Kind::Key, virtualKey, now}, now);
+}
+
+ScanActions ScanEngine::clickDown(TimePoint now)
+{
+    return pressDown({Press::Kind::Click, 0, now}, now);
+}
+
+ScanActions ScanEngine::tileDown(int tile, TimePoint now)
+{
+    return pressDown({Press::Kind::Tile, tile, now}, now);
+}
+
+ScanActions ScanEngine::pressDown(Press press, TimePoint now)
+{
+    if (lockedOut(now))
+        return {};
+    if (m_input.acceptanceMs <= 0)
+        return count(press, now);
+    // A second switch going down while the first is held starts the hold afresh.
+    m_pending = press;
+    return {ScanAction{Kind::StartHoldTimer, m_input.acceptanceMs}};
+}
+
+ScanActions ScanEngine::keyUp(qint16 virtualKey, TimePoint now)
+{
+    if (m_pending.kind != Press::Kind::Key || m_pending.value != virtualKey)
+        return {};
+    return holdEnds(now);
+}
+
+ScanActions ScanEngine::clickUp(TimePoint now)
+{
+    if (m_pending.kind != Press::Kind::Click && m_pending.kind != Press::Kind::Tile)
+        return {};
+    return holdEnds(now);
+}
+
+ScanActions ScanEngine::holdTimerTick(TimePoint now)
+{
+    return holdEnds(now);
+}
+
+ScanActions ScanEngine::holdEnds(TimePoint now)
+{
+    // Whichever comes first, the release or the hold timer, decides; a release that the timer should
+    // have beaten still counts the press.
+    ScanActions out{ScanAction{Kind::StopHoldTimer}};
+    const Press press = std::exchange(m_pending, {});
+    if (press.kind == Press::Kind::None || now - press.down < std::chrono::milliseconds(m_input.acceptanceMs))
+        return out;
+    // A program started while the switch was held (the one-switch delay ran out) locks this press out too.
+    if (lockedOut(now))
+        return out;
+    return out << count(press, now);
+}
+
+ScanActions ScanEngine::count(const Press& press, TimePoint now)
+{
+    switch (press.kind) {
+    case Press::Kind::Key: return handleKeyInput(qint16(press.value), now);
+    case Press::Kind::Click: return handleClickInput(now);
+    case Press::Kind::Tile: return tileClick(press.value, now);
+    case Press::Kind::None: break;
+    }
+    return {};
 }
 
 ScanActions ScanEngine::handleKeyInput(qint16 virtualKey, TimePoint now)
@@ -82,6 +160,16 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
     case TimeScan:
         if (input == timerTickCode) {
             advanceHighlight(out);
+            ++m_idleSteps;
+            if (m_input.cycleLimit > 0 && m_idleSteps >= m_input.cycleLimit * (m_state.lastEntryIndex + 1)) {
+                out << ScanAction{Kind::StopScanTimer};
+                m_paused = true;
+            }
+        } else if (m_paused) {
+            // Scanning stopped by itself; this press only starts it again.
+            m_paused = false;
+            m_idleSteps = 0;
+            out << ScanAction{Kind::StartScanTimer};
         } else {
             out << ScanAction{Kind::StopScanTimer};
             m_state.awaitingContinue = 1;
@@ -108,12 +196,15 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
         break;
     default: break;
     }
+    if (m_input.lockoutMs > 0 && out.contains(ScanAction{Kind::Launch}))
+        m_lockedUntil = now + std::chrono::milliseconds(m_input.lockoutMs);
     return out;
 }
 
 ScanActions ScanEngine::dismissContinuePanel()
 {
     m_state.awaitingContinue = 0;
+    m_idleSteps = 0;
     ScanActions out{ScanAction{Kind::HideContinuePanel}};
     if (m_state.scanType == TimeScan)
         out << ScanAction{Kind::StartScanTimer};

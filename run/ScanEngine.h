@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/UserSettings.h"
 #include "run/ScanAction.h"
 
 #include <QtGlobal>
@@ -11,6 +12,10 @@ struct AppState;
 // tile click and timer tick with the moment it was handled; the engine updates AppState (the highlighted
 // entry, the continue flag, the one-switch flag, the input filter) and answers with the actions to carry
 // out in order.
+//
+// A switch press comes in twice, going down and coming up. With no acceptance time it counts as it goes
+// down; otherwise the engine asks for the hold timer and the press counts when that fires, if it has not
+// come up by then. A press that goes down during the lock-out after a selection never counts.
 class ScanEngine {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -30,6 +35,20 @@ public:
         return virtualKey == 27 || virtualKey == 18 || virtualKey == 17;
     }
 
+    void setInputSettings(const InputSettings& settings) { m_input = settings; }
+    const InputSettings& inputSettings() const { return m_input; }
+
+    // The switch itself: a key, a click on the run screen, or a click on tile i, going down and coming up.
+    ScanActions keyDown(qint16 virtualKey, TimePoint now);
+    ScanActions keyUp(qint16 virtualKey, TimePoint now);
+    ScanActions clickDown(TimePoint now);
+    ScanActions tileDown(int tile, TimePoint now);
+    ScanActions clickUp(TimePoint now);
+    ScanActions holdTimerTick(TimePoint now);
+    // A press held while the screen could not take it (a message box was open) is dropped.
+    void forgetPress() { m_pending = {}; }
+
+    // A press that counts.
     ScanActions handleKeyInput(qint16 virtualKey, TimePoint now);
     ScanActions handleClickInput(TimePoint now);
     ScanActions tileClick(int tile, TimePoint now); // a click on tile i, its frame or its picture
@@ -38,9 +57,28 @@ public:
 
     ScanActions handleScanInput(qint16 input, TimePoint now);
 
+    // True while timed scanning waits, after its cycle limit, for a press to start again.
+    bool isPaused() const { return m_paused; }
+
 private:
+    struct Press {
+        enum class Kind { None, Key, Click, Tile };
+        Kind kind = Kind::None;
+        int value = 0; // the key code or the tile
+        TimePoint down{};
+    };
+
+    ScanActions pressDown(Press press, TimePoint now);
+    ScanActions holdEnds(TimePoint now);
+    ScanActions count(const Press& press, TimePoint now);
+    bool lockedOut(TimePoint now) const { return now < m_lockedUntil; }
     ScanActions dismissContinuePanel();
     void advanceHighlight(ScanActions& out);
 
     AppState& m_state;
+    InputSettings m_input;
+    Press m_pending;
+    TimePoint m_lockedUntil{};
+    int m_idleSteps = 0; // timed-scanning steps since the last press
+    bool m_paused = false;
 };

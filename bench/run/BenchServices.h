@@ -27,6 +27,9 @@ struct BenchServices {
     struct Mute final : SpeechSynth {
         void speak(const QString&) override {}
         void stopSpeaking() override {}
+        void setVoice(const VoiceChoice&) override {}
+        void speakWith(const QString&, const VoiceChoice&) override {}
+        QList<VoiceInfo> voices() const override { return {}; }
     } speech;
     struct Opener final : Shell {
         Result open(const QString&, const QString&) override { return {true, {}}; }

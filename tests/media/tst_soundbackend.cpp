@@ -3,6 +3,8 @@
 #include "ToneWave.h"
 #include "platform/AudioVoice.h"
 #include "platform/EspeakSpeech.h"
+#include "platform/EspeakWorker.h"
+#include "platform/SpeechTrack.h"
 #include "platform/SdlSoundOutput.h"
 #include "platform/WaveTrack.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <sndfile.h>
@@ -87,6 +90,33 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
+// Everything espeak-ng makes of a text in a voice, pulled straight from the track (no device, no waiting
+// for real time).
+std::vector<float> synthesize(const std::string& text, const EspeakWorker::Voice& voice)
+{
+    auto track = std::make_shared<SpeechTrack>(AudioVoice::Format{22050, 1});
+    EspeakWorker::instance().say(text, track, voice);
+    std::vector<float> out;
+    float buffer[512];
+    QElapsedTimer clock;
+    clock.start();
+    while (!track->ended() && clock.elapsed() < 10000) {
+        const int n = track->read(buffer, 512);
+        out.insert(out.end(), buffer, buffer + n);
+        if (n == 0)
+            QThread::msleep(1);
+    }
+    return out;
+}
+
+double rms(const std::vector<float>& samples)
+{
+    double sum = 0;
+    for (float s : samples)
+        sum += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
 float peak(const std::vector<float>& samples)
 {
     float p = 0;
@@ -112,6 +142,11 @@ private slots:
     void speechIsAudibleAndPlausiblyLong();
     void waveCutsOffSpeech();
     void stopSpeakingEndsSpeech();
+    void rateAndVolumeShapeTheSpeech();
+    void unknownVoicesSpeakAsAmericanEnglish_data();
+    void unknownVoicesSpeakAsAmericanEnglish();
+    void installedVoicesAreListed();
+    void chosenVoiceSpeaksUntilChangedAndATryLeavesIt();
     void withoutAWorkingDriverFallsBackToSilence();
 
 private:
@@ -368,6 +403,90 @@ void TestSoundBackend::stopSpeakingEndsSpeech()
     sound.playWave(tone(QStringLiteral("400ms.wav"), 0.4), false);
     speech.stopSpeaking();
     QVERIFY(voice.isPlaying());
+}
+
+void TestSoundBackend::rateAndVolumeShapeTheSpeech()
+{
+    const std::string text = "this is a test";
+    const int rate = 22050;
+    const std::vector<float> normal = synthesize(text, {"en-us", 160, 100});
+    const std::vector<float> fast = synthesize(text, {"en-us", 320, 100});
+    const std::vector<float> slow = synthesize(text, {"en-us", 80, 100});
+    const std::vector<float> quiet = synthesize(text, {"en-us", 160, 50});
+    const std::vector<float> loud = synthesize(text, {"en-us", 160, 200});
+    const std::vector<float> mute = synthesize(text, {"en-us", 160, 0});
+    const double seconds = audibleSeconds(normal, rate);
+    QVERIFY2(seconds > 0.5 && seconds < 2.5, qPrintable(QString::number(seconds)));
+    const double fastRatio = audibleSeconds(fast, rate) / seconds;
+    const double slowRatio = audibleSeconds(slow, rate) / seconds;
+    QVERIFY2(fastRatio > 0.4 && fastRatio < 0.75, qPrintable(QString::number(fastRatio)));
+    QVERIFY2(slowRatio > 1.4 && slowRatio < 2.5, qPrintable(QString::number(slowRatio)));
+    const double quietRatio = rms(quiet) / rms(normal);
+    const double loudRatio = rms(loud) / rms(normal);
+    QVERIFY2(quietRatio > 0.35 && quietRatio < 0.65, qPrintable(QString::number(quietRatio)));
+    QVERIFY2(loudRatio > 1.6 && loudRatio < 2.4, qPrintable(QString::number(loudRatio)));
+    QCOMPARE(peak(mute), 0.0f);
+    QVERIFY(!mute.empty()); // silent, but as long as speech
+}
+
+void TestSoundBackend::unknownVoicesSpeakAsAmericanEnglish_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<bool>("asAmerican");
+    QTest::newRow("a voice that is not installed") << "xx-nowhere" << true;
+    QTest::newRow("an mbrola voice, which would start another program") << "mb-en1" << true;
+    QTest::newRow("a variant of American English") << "en-us+f3" << false;
+    QTest::newRow("German") << "de" << false;
+    QTest::newRow("names are not case-sensitive") << "EN-US" << true;
+}
+
+void TestSoundBackend::unknownVoicesSpeakAsAmericanEnglish()
+{
+    QFETCH(QString, voice);
+    QFETCH(bool, asAmerican);
+    const std::string text = "this is a test";
+    const std::vector<float> american = synthesize(text, {"en-us", 160, 100});
+    const std::vector<float> spoken = synthesize(text, {voice.toStdString(), 160, 100});
+    QVERIFY(peak(spoken) > 0.1f);
+    // Synthesis varies a little from one run to the next; another voice differs by far more.
+    const double length = double(spoken.size()) / double(american.size());
+    const double loudness = rms(spoken) / rms(american);
+    const bool same = std::abs(length - 1) < 0.01 && std::abs(loudness - 1) < 0.02;
+    QCOMPARE(same, asAmerican);
+}
+
+void TestSoundBackend::installedVoicesAreListed()
+{
+    AudioVoice voice;
+    EspeakSpeech speech(voice);
+    const QList<VoiceInfo> voices = speech.voices();
+    QVERIFY(isInstalledVoice(voices, QStringLiteral("en-us")));
+    QVERIFY(isInstalledVoice(voices, QStringLiteral("en-gb+f3")));
+    QVERIFY(isInstalledVoice(voices, QStringLiteral("gmw/en-US")));
+    QVERIFY(!isInstalledVoice(voices, QStringLiteral("xx-nowhere")));
+    const auto american = std::find_if(voices.begin(), voices.end(),
+                                       [](const VoiceInfo& v) { return v.name == u"en-us"; });
+    QVERIFY(american != voices.end());
+    QCOMPARE(american->description, QStringLiteral("English (America)"));
+}
+
+void TestSoundBackend::chosenVoiceSpeaksUntilChangedAndATryLeavesIt()
+{
+    AudioVoice voice;
+    EspeakSpeech speech(voice);
+    Recorder recorder(voice);
+    auto say = [&](auto&& speakIt) {
+        recorder.take();
+        speakIt();
+        if (!QTest::qWaitFor([&] { return !voice.isPlaying(); }, 5000))
+            return std::vector<float>{1.0f}; // never ended: fails either way
+        return recorder.take();
+    };
+    speech.setVoice({QStringLiteral("en-us"), 450, 0});
+    QCOMPARE(peak(say([&] { speech.speak(QStringLiteral("quiet")); })), 0.0f);
+    QVERIFY(peak(say([&] { speech.speakWith(QStringLiteral("loud"), {QStringLiteral("en-us"), 450, 100}); })) >
+            0.1f);
+    QCOMPARE(peak(say([&] { speech.speak(QStringLiteral("quiet again")); })), 0.0f);
 }
 
 void TestSoundBackend::withoutAWorkingDriverFallsBackToSilence()

@@ -19,14 +19,20 @@ namespace {
 class RecordingView final : public RunView {
 public:
     explicit RecordingView(CallLog* log) : m_log(log) {}
-    void setTileColours(int tile, Rgb back, Rgb caption) override
+    void setTileLook(int tile, const TileLook& look) override
     {
+        QString extra;
+        if (look.borderPx > 0)
+            extra += QStringLiteral(" border %1").arg(look.borderPx);
+        if (look.dimmed)
+            extra += QStringLiteral(" dimmed");
         m_log->add(QStringLiteral("tile %1 %2,%3,%4 on %5")
                        .arg(tile)
-                       .arg(back.red)
-                       .arg(back.green)
-                       .arg(back.blue)
-                       .arg(caption.red ? QStringLiteral("white") : QStringLiteral("black")));
+                       .arg(look.back.red)
+                       .arg(look.back.green)
+                       .arg(look.back.blue)
+                       .arg(look.caption.red ? QStringLiteral("white") : QStringLiteral("black")) +
+                   extra);
     }
     void showContinuePanel() override { m_log->add(QStringLiteral("panel shown")); }
     void hideContinuePanel() override { m_log->add(QStringLiteral("panel hidden")); }
@@ -67,7 +73,8 @@ struct Run {
     ManualClock clock;
     ManualTimer scanTimer{clock};
     ManualTimer stepTimer{clock};
-    SimulatedTime time{clock, {&scanTimer, &stepTimer}};
+    ManualTimer holdTimer{clock};
+    SimulatedTime time{clock, {&scanTimer, &stepTimer, &holdTimer}};
     RecordingView view{&log};
     AppState state;
     std::unique_ptr<RunController> controller;
@@ -90,7 +97,7 @@ struct Run {
         }
         controller = std::make_unique<RunController>(
             state, view, RunServices{messages, sound, speech, shell, clock, ProgramFolder(folder.path())},
-            scanTimer, stepTimer);
+            scanTimer, stepTimer, holdTimer);
     }
     QString stop() const { return QStringLiteral("sound.wait ") + folder.file(QStringLiteral("stop.wav")); }
     QString shortcut(const QString& name) const { return folder.file(name + QStringLiteral(".desktop")); }
@@ -113,6 +120,9 @@ private slots:
     void launchFailures();
     void directSelectionAnnouncesOnlyWhatItCanOpen();
     void nothingScansOrLaunchesBehindAnOpenMessage();
+    void heldPressesCountOnTheHoldTimer();
+    void aPressHeldBehindAMessageNeverCounts();
+    void strongerHighlightLooks();
 };
 
 void TestRunController::oneSwitchDelayTimeline()
@@ -271,6 +281,78 @@ void TestRunController::nothingScansOrLaunchesBehindAnOpenMessage()
     QCOMPARE(run.take(), (QStringList{"panel shown", "message Could't find file " + run.shortcut("A")}));
     QCOMPARE(run.state.currentEntry, qint16(0));
     QCOMPARE(run.state.awaitingContinue, qint16(1));
+}
+
+void TestRunController::heldPressesCountOnTheHoldTimer()
+{
+    Run run(1, 3);
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->setInputSettings({500, 0, 0});
+    run.controller->start();
+    run.time.advance(1s);
+    run.take();
+
+    run.controller->keyPressed(13);
+    run.time.advance(150ms);
+    run.controller->keyReleased(13);
+    run.time.advance(1s);
+    QCOMPARE(run.take(), QStringList());
+    QVERIFY(!run.holdTimer.isActive());
+
+    run.controller->keyPressed(13);
+    run.time.advance(499ms);
+    QCOMPARE(run.take(), QStringList());
+    run.time.advance(1ms); // counts while still held
+    QCOMPARE(run.take(), (QStringList{"tile 0 205,205,205 on black", "tile 1 89,89,171 on white"}));
+    run.time.advance(200ms);
+    run.controller->keyReleased(13);
+    QCOMPARE(run.take(), QStringList());
+
+    // A click held long enough selects, like any other input but the scan key.
+    run.time.advance(1s);
+    run.controller->clicked();
+    run.time.advance(600ms);
+    run.controller->released();
+    QCOMPARE(run.take(), QStringList{"shell.open " + run.shortcut("B")});
+}
+
+void TestRunController::aPressHeldBehindAMessageNeverCounts()
+{
+    Run run(3, 3, {"A"});
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->setInputSettings({300, 0, 0});
+    run.controller->start();
+    run.take();
+    // The switch goes down just before the one-switch delay runs out and starts A, whose shortcut is
+    // missing; the switch's time is up while the message is open, and it comes up after.
+    run.time.advance(2900ms);
+    run.controller->keyPressed(32);
+    run.messages.whileOpen = [&run] { run.time.advance(1s); };
+    run.time.advance(100ms);
+    run.messages.whileOpen = nullptr;
+    run.controller->keyReleased(32);
+    QCOMPARE(run.take(), (QStringList{"panel shown", "message Could't find file " + run.shortcut("A")}));
+    QCOMPARE(run.state.awaitingContinue, qint16(1)); // the press did not dismiss the panel
+    QVERIFY(!run.holdTimer.isActive());
+}
+
+void TestRunController::strongerHighlightLooks()
+{
+    Run run(2, 3);
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.state.scanColor = qint16(ScanColor::Green);
+    run.controller->setDisplaySettings({10, true, false, false});
+    run.controller->start();
+    run.time.advance(2s);
+    QCOMPARE(run.take(), (QStringList{"tile 0 205,205,205 on white dimmed", "tile 1 205,205,205 on white dimmed",
+                                      "tile 2 205,205,205 on white dimmed", "tile 0 0,200,0 on black border 10",
+                                      "tile 0 205,205,205 on white dimmed", "tile 1 0,200,0 on black border 10"}));
+
+    // Direct selection has no highlight, so nothing is darkened.
+    Run direct(4, 2);
+    direct.controller->setDisplaySettings({10, true, false, false});
+    direct.controller->start();
+    QCOMPARE(direct.take(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRunController)

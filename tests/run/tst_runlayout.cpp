@@ -1,7 +1,11 @@
 #include "document/AppState.h"
 #include "run/RunLayout.h"
+#include "run/TileLook.h"
 
 #include <QTest>
+
+#include <cmath>
+#include <tuple>
 
 class TestRunLayout : public QObject {
     Q_OBJECT
@@ -12,6 +16,11 @@ private slots:
     void pictureFit();
     void informationLine_data();
     void informationLine();
+    void pictureRect_data();
+    void pictureRect();
+    void tileLooks_data();
+    void tileLooks();
+    void strongHighlightCaptionsReadOnEveryColour();
 };
 
 using Tops = QList<int>;
@@ -143,6 +152,113 @@ void TestRunLayout::informationLine()
     state.scanRateSeconds = 3;
     state.stepDelaySeconds = 7;
     QCOMPARE(::informationLine(state), line);
+}
+
+void TestRunLayout::pictureRect_data()
+{
+    QTest::addColumn<QSizeF>("picture");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QRectF>("rect");
+
+    // A 2572 x 1880 tile: below a 200-twip caption band the box is 2072 x 1180 at 250, 450.
+    QTest::newRow("without filling a picture is shrunk only and centred in the whole tile")
+        << QSizeF(4000, 3000) << 200 << false << QRectF(366, 250, 1840, 1380);
+    QTest::newRow("without filling a small picture keeps its size")
+        << QSizeF(300, 200) << 200 << false << QRectF(1136, 840, 300, 200);
+    QTest::newRow("filling enlarges a small picture to the box, proportions kept")
+        << QSizeF(300, 200) << 200 << true << QRectF(401, 450, 1770, 1180);
+    QTest::newRow("filling shrinks a large picture to the box")
+        << QSizeF(4000, 3000) << 200 << true << QRectF(250 + (2072 - 4720.0 / 3) / 2, 450, 4720.0 / 3, 1180);
+    QTest::newRow("filling fits a wide picture by its width and centres it below the caption")
+        << QSizeF(3000, 300) << 200 << true << QRectF(250, 450 + (1180 - 207.2) / 2, 2072, 207.2);
+    QTest::newRow("a two-line caption leaves less room")
+        << QSizeF(300, 200) << 600 << true << QRectF(250 + (2072 - 1170) / 2.0, 850, 1170, 780);
+    QTest::newRow("a caption taller than the tile leaves no room and no fault")
+        << QSizeF(300, 200) << 2000 << true << QRectF(1286, 2250, 0, 0);
+    QTest::newRow("an empty picture stays empty") << QSizeF(0, 0) << 200 << true << QRectF(1286, 1040, 0, 0);
+}
+
+void TestRunLayout::pictureRect()
+{
+    QFETCH(QSizeF, picture);
+    QFETCH(int, band);
+    QFETCH(bool, fill);
+    QFETCH(QRectF, rect);
+    const QRectF got = pictureRectInTile(picture, 2572, 1880, band, fill);
+    auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    QVERIFY2(near(got.x(), rect.x()) && near(got.y(), rect.y()) && near(got.width(), rect.width()) &&
+                 near(got.height(), rect.height()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+}
+
+Q_DECLARE_METATYPE(TileLook)
+
+void TestRunLayout::tileLooks_data()
+{
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("dim");
+    QTest::addColumn<int>("scanColor"); // -1: a tile that is not highlighted; -2: the same, nothing highlighted
+    QTest::addColumn<TileLook>("look");
+
+    const Rgb grey{205, 205, 205}, black{0, 0, 0}, white{255, 255, 255};
+    const Rgb blue{89, 89, 171}, red{255, 0, 0}, magenta{255, 0, 255}, green{0, 200, 0};
+    QTest::newRow("defaults: a normal tile is grey with a black caption")
+        << 0 << false << -1 << TileLook{grey, black, 0, false};
+    for (auto [name, index, colour] : {std::tuple{"blue", 0, blue}, std::tuple{"red", 1, red},
+                                       std::tuple{"magenta", 2, magenta}, std::tuple{"green", 3, green}})
+        QTest::addRow("defaults: %s highlight with a white caption and no border", name)
+            << 0 << false << index << TileLook{colour, white, 0, false};
+    QTest::newRow("dimming darkens the tiles that are not highlighted, captions in white")
+        << 0 << true << -1 << TileLook{grey, white, 0, true};
+    QTest::newRow("dimming leaves tiles alone when nothing is highlighted (direct selection)")
+        << 0 << true << -2 << TileLook{grey, black, 0, false};
+    QTest::newRow("a border keeps the blue highlight's white caption") << 12 << false << 0
+                                                                       << TileLook{blue, white, 12, false};
+    QTest::newRow("a border gives the red highlight a black caption") << 12 << false << 1
+                                                                      << TileLook{red, black, 12, false};
+    QTest::newRow("dimming alone gives the green highlight a black caption") << 0 << true << 3
+                                                                             << TileLook{green, black, 0, false};
+    QTest::newRow("a border is never drawn on a normal tile") << 40 << false << -1
+                                                              << TileLook{grey, black, 0, false};
+}
+
+void TestRunLayout::tileLooks()
+{
+    QFETCH(int, border);
+    QFETCH(bool, dim);
+    QFETCH(int, scanColor);
+    QFETCH(TileLook, look);
+    DisplaySettings display;
+    display.highlightBorderPx = border;
+    display.dimOthers = dim;
+    TileLook got;
+    if (scanColor < 0) {
+        got = normalTileLook(display, scanColor == -1);
+    } else {
+        Rgb colour;
+        QVERIFY(highlightColor(qint16(scanColor), &colour));
+        got = highlightedTileLook(colour, display);
+    }
+    QCOMPARE(got.back, look.back);
+    QCOMPARE(got.caption, look.caption);
+    QCOMPARE(got.borderPx, look.borderPx);
+    QCOMPARE(got.dimmed, look.dimmed);
+}
+
+void TestRunLayout::strongHighlightCaptionsReadOnEveryColour()
+{
+    DisplaySettings display;
+    display.highlightBorderPx = 8;
+    for (qint16 c = 0; c <= 3; ++c) {
+        Rgb colour;
+        QVERIFY(highlightColor(c, &colour));
+        const TileLook look = highlightedTileLook(colour, display);
+        // WCAG AA for normal text.
+        QVERIFY2(contrastRatio(look.back, look.caption) >= 4.5, qPrintable(QString::number(c)));
+    }
+    // Where the grey tile stands against the green highlight: the reason for the stronger highlight.
+    QVERIFY(contrastRatio({205, 205, 205}, {0, 200, 0}) < 1.5);
 }
 
 QTEST_GUILESS_MAIN(TestRunLayout)

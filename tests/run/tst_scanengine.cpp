@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+
 using namespace std::chrono_literals;
 using TimePoint = ScanEngine::TimePoint;
 
@@ -27,6 +30,10 @@ QString describe(const ScanActions& actions)
             out << QStringLiteral("start step timer %1").arg(a.value);
             break;
         case ScanAction::Kind::StopStepTimer: out << QStringLiteral("stop step timer"); break;
+        case ScanAction::Kind::StartHoldTimer:
+            out << QStringLiteral("start hold timer %1").arg(a.value);
+            break;
+        case ScanAction::Kind::StopHoldTimer: out << QStringLiteral("stop hold timer"); break;
         }
     }
     return out.join(QStringLiteral(", "));
@@ -50,9 +57,103 @@ AppState runState(int scanType, int entries = 3, int current = 1, int scanKeyInd
 }
 
 enum class Input { Key, Click, Tile2, ScanTick, StepTick };
+
+// Switch events at made-up moments, in ms after T0: "down 13", "up 13", "click", "release", "tile 2".
+struct SwitchEvent {
+    int ms;
+    QString what;
+};
+
+// Runs a timeline of switch events through the engine and fires the hold, scan and step timers at the
+// moments they fall due, earliest first. Each batch of actions is logged as "ms: actions".
+class Timeline {
+public:
+    explicit Timeline(AppState& state, InputSettings input = {})
+        : m_engine(state), m_scanInterval(state.scanRateSeconds * 1000),
+          m_stepInterval(state.stepDelaySeconds * 1000)
+    {
+        m_engine.setInputSettings(input);
+    }
+    ScanEngine& engine() { return m_engine; }
+
+    void startRun() { apply(0, m_engine.start(T0)); }
+    QStringList run(const QList<SwitchEvent>& events, int untilMs)
+    {
+        int next = 0;
+        for (;;) {
+            const int eventAt = next < events.size() ? events[next].ms : INT_MAX;
+            const int timerAt = std::min({m_holdDue, m_scanDue, m_stepDue});
+            const int at = std::min(eventAt, timerAt);
+            if (at > untilMs)
+                break;
+            const TimePoint now = T0 + std::chrono::milliseconds(at);
+            if (at == timerAt && timerAt < eventAt) {
+                if (at == m_holdDue)
+                    apply(at, m_engine.holdTimerTick(now));
+                else if (at == m_scanDue) {
+                    m_scanDue += m_scanInterval;
+                    apply(at, m_engine.scanTimerTick(now));
+                } else {
+                    m_stepDue += m_stepInterval;
+                    apply(at, m_engine.stepTimerTick(now));
+                }
+                continue;
+            }
+            const QStringList what = events[next++].what.split(u' ');
+            const qint16 key = qint16(what.value(1).toInt());
+            if (what[0] == u"down")
+                apply(at, m_engine.keyDown(key, now));
+            else if (what[0] == u"up")
+                apply(at, m_engine.keyUp(key, now));
+            else if (what[0] == u"click")
+                apply(at, m_engine.clickDown(now));
+            else if (what[0] == u"tile")
+                apply(at, m_engine.tileDown(key, now));
+            else
+                apply(at, m_engine.clickUp(now));
+        }
+        return std::exchange(m_log, {});
+    }
+
+private:
+    void apply(int at, const ScanActions& actions)
+    {
+        using Kind = ScanAction::Kind;
+        for (const ScanAction& a : actions) {
+            switch (a.kind) {
+            case Kind::StartHoldTimer: m_holdDue = at + a.value; break;
+            case Kind::StopHoldTimer: m_holdDue = INT_MAX; break;
+            case Kind::StartScanTimer:
+                if (a.value > 0)
+                    m_scanInterval = a.value;
+                m_scanDue = at + m_scanInterval;
+                break;
+            case Kind::StopScanTimer: m_scanDue = INT_MAX; break;
+            case Kind::StartStepTimer:
+                if (a.value > 0)
+                    m_stepInterval = a.value;
+                m_stepDue = at + m_stepInterval;
+                break;
+            case Kind::StopStepTimer: m_stepDue = INT_MAX; break;
+            default: break;
+            }
+        }
+        if (!actions.isEmpty())
+            m_log << QStringLiteral("%1: %2").arg(at).arg(describe(actions));
+    }
+
+    ScanEngine m_engine;
+    int m_holdDue = INT_MAX;
+    int m_scanDue = INT_MAX;
+    int m_stepDue = INT_MAX;
+    int m_scanInterval;
+    int m_stepInterval;
+    QStringList m_log;
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(SwitchEvent)
 
 class TestScanEngine : public QObject {
     Q_OBJECT
@@ -71,6 +172,13 @@ private slots:
     void wrapAround();
     void keyCodesFromQt_data();
     void keyCodesFromQt();
+    void acceptanceTime_data();
+    void acceptanceTime();
+    void lockout_data();
+    void lockout();
+    void cycleLimit_data();
+    void cycleLimit();
+    void defaultSettingsCountAPressAsItGoesDown();
 };
 
 void TestScanEngine::inputs_data()
@@ -322,6 +430,175 @@ void TestScanEngine::keyCodesFromQt()
     QFETCH(bool, keypad);
     QFETCH(int, code);
     QCOMPARE(KeyMapping::virtualKeyCode(qtKey, keypad), code);
+}
+
+void TestScanEngine::acceptanceTime_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("awaiting");
+    QTest::addColumn<QList<SwitchEvent>>("events");
+    QTest::addColumn<QStringList>("log");
+
+    const QString hold = QStringLiteral("start hold timer 500");
+    const QString cancel = QStringLiteral("stop hold timer");
+    const QString step = QStringLiteral("unhighlight 1, announce, highlight 2");
+    QTest::newRow("a 150 ms press is ignored")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1150, "up 13"}}
+        << QStringList{"1000: " + hold, "1150: " + cancel};
+    QTest::newRow("a 600 ms hold counts at 500 ms, not at release")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1600, "up 13"}}
+        << QStringList{"1000: " + hold, "1500: " + cancel + ", " + step};
+    QTest::newRow("a press held exactly the acceptance time counts")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1500, "up 13"}}
+        << QStringList{"1000: " + hold, "1500: " + cancel + ", " + step};
+    QTest::newRow("releasing another key does not end the hold")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1200, "up 32"}}
+        << QStringList{"1000: " + hold, "1500: " + cancel + ", " + step};
+    QTest::newRow("a second switch going down starts the hold afresh")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1300, "down 32"}, {1900, "up 32"}}
+        << QStringList{"1000: " + hold, "1300: " + hold, "1800: " + cancel + ", launch"};
+    QTest::newRow("a short click is ignored, a long one selects")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "click"}, {1100, "release"}, {2000, "click"}, {2700, "release"}}
+        << QStringList{"1000: " + hold, "1100: " + cancel, "2000: " + hold, "2500: " + cancel + ", launch"};
+    QTest::newRow("direct selection: a held touch on a tile selects it")
+        << 4 << 0 << QList<SwitchEvent>{{1000, "tile 2"}, {1600, "release"}}
+        << QStringList{"1000: " + hold, "1500: " + cancel + ", launch"};
+    QTest::newRow("the continue panel goes only with a press held long enough")
+        << 2 << 1 << QList<SwitchEvent>{{1000, "down 13"}, {1100, "up 13"}, {2000, "down 13"}}
+        << QStringList{"1000: " + hold, "1100: " + cancel, "2000: " + hold,
+                       "2500: " + cancel + ", hide panel, start scan timer 0"};
+    QTest::newRow("Esc held long is still not an input")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 27"}, {2000, "up 27"}} << QStringList();
+    QTest::newRow("a held press still passes the 0.25 s filter from the last one")
+        << 1 << 0 << QList<SwitchEvent>{{0, "down 13"}, {600, "up 13"}, {650, "down 13"}, {1200, "up 13"}}
+        << QStringList{"0: " + hold, "500: " + cancel + ", " + step, "650: " + hold,
+                       "1150: " + cancel + ", unhighlight 2, announce, highlight 0"};
+}
+
+void TestScanEngine::acceptanceTime()
+{
+    QFETCH(int, scanType);
+    QFETCH(int, awaiting);
+    QFETCH(QList<SwitchEvent>, events);
+    QFETCH(QStringList, log);
+    AppState state = runState(scanType, 3, 1);
+    state.awaitingContinue = qint16(awaiting);
+    state.lastInputTime = T0 - 1s;
+    Timeline timeline(state, {500, 0, 0});
+    QCOMPARE(timeline.run(events, events.last().ms + 1000), log);
+}
+
+void TestScanEngine::lockout_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("acceptanceMs");
+    QTest::addColumn<QList<SwitchEvent>>("events");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("2 switches: a second selection within the lock-out is ignored")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 32"}, {1400, "down 32"}, {2999, "down 32"}, {3000, "down 32"}}
+        << QStringList{"1000: launch", "3000: launch"};
+    QTest::newRow("2 switches: the scan key is locked out too")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 32"}, {2000, "down 13"}, {3100, "down 13"}}
+        << QStringList{"1000: launch", "3100: unhighlight 1, announce, highlight 2"};
+    QTest::newRow("timed: the continue panel cannot be dismissed during the lock-out")
+        << 2 << 0 << QList<SwitchEvent>{{1000, "click"}, {1500, "click"}, {3000, "click"}}
+        << QStringList{"1000: stop scan timer, show panel, launch", "3000: hide panel, start scan timer 0"};
+    QTest::newRow("direct: a tile touched again at once does not start its program twice")
+        << 4 << 0 << QList<SwitchEvent>{{1000, "tile 2"}, {1300, "tile 2"}} << QStringList{"1000: launch"};
+    QTest::newRow("a press that goes down during the lock-out never counts, however long it is held")
+        << 1 << 300 << QList<SwitchEvent>{{1000, "down 32"}, {1400, "up 32"}, {2800, "down 13"}, {4000, "up 13"}}
+        << QStringList{"1000: start hold timer 300", "1300: stop hold timer, launch"};
+}
+
+void TestScanEngine::lockout()
+{
+    QFETCH(int, scanType);
+    QFETCH(int, acceptanceMs);
+    QFETCH(QList<SwitchEvent>, events);
+    QFETCH(QStringList, log);
+    AppState state = runState(scanType, 3, 1);
+    state.lastInputTime = T0 - 1s;
+    Timeline timeline(state, {acceptanceMs, 2000, 0});
+    QCOMPARE(timeline.run(events, events.last().ms + 1000), log);
+}
+
+void TestScanEngine::cycleLimit_data()
+{
+    QTest::addColumn<int>("cycleLimit");
+    QTest::addColumn<QList<SwitchEvent>>("events");
+    QTest::addColumn<int>("untilMs");
+    QTest::addColumn<QStringList>("log");
+
+    // Three entries, a step every second from the start of the run.
+    const QStringList twoRounds{"0: highlight 0, start scan timer 1000, announce",
+                                "1000: unhighlight 0, announce, highlight 1",
+                                "2000: unhighlight 1, announce, highlight 2",
+                                "3000: unhighlight 2, announce, highlight 0",
+                                "4000: unhighlight 0, announce, highlight 1",
+                                "5000: unhighlight 1, announce, highlight 2"};
+    QTest::newRow("after two silent rounds scanning stops where it is")
+        << 2 << QList<SwitchEvent>{} << 10000
+        << twoRounds + QStringList{"6000: unhighlight 2, announce, highlight 0, stop scan timer"};
+    QTest::newRow("the next press starts scanning again and selects nothing")
+        << 2 << QList<SwitchEvent>{{8000, "down 13"}, {8500, "down 13"}} << 9000
+        << twoRounds +
+               QStringList{"6000: unhighlight 2, announce, highlight 0, stop scan timer",
+                           "8000: start scan timer 0", "8500: stop scan timer, show panel, launch"};
+    QTest::newRow("after the restart the rounds are counted afresh")
+        << 1 << QList<SwitchEvent>{{5000, "click"}} << 10000
+        << QStringList{"0: highlight 0, start scan timer 1000, announce",
+                       "1000: unhighlight 0, announce, highlight 1",
+                       "2000: unhighlight 1, announce, highlight 2",
+                       "3000: unhighlight 2, announce, highlight 0, stop scan timer",
+                       "5000: start scan timer 0",
+                       "6000: unhighlight 0, announce, highlight 1",
+                       "7000: unhighlight 1, announce, highlight 2",
+                       "8000: unhighlight 2, announce, highlight 0, stop scan timer"};
+    QTest::newRow("a selection and its dismissal start the count again")
+        << 1 << QList<SwitchEvent>{{1500, "down 13"}, {2000, "down 13"}} << 6000
+        << QStringList{"0: highlight 0, start scan timer 1000, announce",
+                       "1000: unhighlight 0, announce, highlight 1",
+                       "1500: stop scan timer, show panel, launch",
+                       "2000: hide panel, start scan timer 0",
+                       "3000: unhighlight 1, announce, highlight 2",
+                       "4000: unhighlight 2, announce, highlight 0",
+                       "5000: unhighlight 0, announce, highlight 1, stop scan timer"};
+    QTest::newRow("no limit: scanning goes on") << 0 << QList<SwitchEvent>{} << 7000
+                                                << twoRounds + QStringList{"6000: unhighlight 2, announce, highlight 0",
+                                                                           "7000: unhighlight 0, announce, highlight 1"};
+}
+
+void TestScanEngine::cycleLimit()
+{
+    QFETCH(int, cycleLimit);
+    QFETCH(QList<SwitchEvent>, events);
+    QFETCH(int, untilMs);
+    QFETCH(QStringList, log);
+    AppState state = runState(2, 3, 0);
+    state.scanRateSeconds = 1;
+    Timeline timeline(state, {0, 0, cycleLimit});
+    timeline.startRun();
+    QCOMPARE(timeline.run(events, untilMs), log);
+    QCOMPARE(timeline.engine().isPaused(), log.last().endsWith(QLatin1String("stop scan timer")));
+}
+
+void TestScanEngine::defaultSettingsCountAPressAsItGoesDown()
+{
+    // With every setting at its default, going down is the old key press: same actions, same moment.
+    for (int scanType = 1; scanType <= 4; ++scanType) {
+        AppState a = runState(scanType, 3, 1);
+        AppState b = runState(scanType, 3, 1);
+        ScanEngine old(a);
+        ScanEngine now(b);
+        QCOMPARE(describe(now.keyDown(65, T0 + 1s)), describe(old.handleKeyInput(65, T0 + 1s)));
+        QCOMPARE(describe(now.keyUp(65, T0 + 2s)), QString());
+        QCOMPARE(describe(now.tileDown(2, T0 + 3s)), describe(old.tileClick(2, T0 + 3s)));
+        QCOMPARE(describe(now.clickUp(T0 + 4s)), QString());
+        QCOMPARE(describe(now.clickDown(T0 + 5s)), describe(old.handleClickInput(T0 + 5s)));
+        QCOMPARE(b.currentEntry, a.currentEntry);
+        QCOMPARE(b.awaitingContinue, a.awaitingContinue);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScanEngine)

@@ -1,0 +1,214 @@
+#include "app/FormSettings.h"
+
+#include "app/SwitchTryArea.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SpeechSynth.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+const QString DefaultVoice = QStringLiteral("en-us");
+const QString Sample = QStringLiteral("this is a test");
+
+QSpinBox* spinBox(UserSettingsRange::Range range, int step, const QString& suffix, const QString& atZero,
+                  const QString& accessibleName, const char* name, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(range.min, range.max);
+    box->setSingleStep(step);
+    box->setSuffix(suffix);
+    if (!atZero.isEmpty())
+        box->setSpecialValueText(atZero);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(text);
+    return box;
+}
+
+// The label of a form row, tied to its control so a screen reader and the mnemonic find it.
+QLabel* rowLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    label->setWordWrap(true);
+    return label;
+}
+} // namespace
+
+FormSettings::FormSettings(const UserSettings& current, const QStringList& replaced, const QString& path,
+                           const Services& services, QWidget* owner)
+    : QDialog(owner), m_path(path), m_services(services)
+{
+    namespace R = UserSettingsRange;
+    setObjectName(QStringLiteral("FormSettings"));
+    setWindowTitle(QStringLiteral("Switch and Display Settings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // Switch
+    auto* switchGroup = new QGroupBox(QStringLiteral("Switch"), this);
+    switchGroup->setObjectName(QStringLiteral("GroupSwitch"));
+    m_acceptance = spinBox(R::AcceptanceMs, 50, QStringLiteral(" ms"), QStringLiteral("0 ms: counts at once"),
+                           QStringLiteral("Acceptance time: a press counts once held this long, in milliseconds"),
+                           "SpinAcceptance", switchGroup);
+    m_lockout = spinBox(R::LockoutMs, 100, QStringLiteral(" ms"), QStringLiteral("0 ms: no pause"),
+                        QStringLiteral("Lock-out: after a program starts, ignore the switch this long, in "
+                                       "milliseconds"),
+                        "SpinLockout", switchGroup);
+    m_cycleLimit = spinBox(R::CycleLimit, 1, QStringLiteral(" rounds"), QStringLiteral("never"),
+                           QStringLiteral("Timed scanning pauses after this many rounds without a press"),
+                           "SpinCycleLimit", switchGroup);
+    m_try = new SwitchTryArea(services.clock, [this] { return chosen().input; }, switchGroup);
+    auto* switchForm = new QFormLayout;
+    switchForm->addRow(rowLabel(QStringLiteral("&Hold the switch at least"), m_acceptance), m_acceptance);
+    switchForm->addRow(rowLabel(QStringLiteral("After a program starts, &ignore the switch for"), m_lockout),
+                       m_lockout);
+    switchForm->addRow(rowLabel(QStringLiteral("Timed scanning &pauses after"), m_cycleLimit), m_cycleLimit);
+    auto* switchLayout = new QVBoxLayout(switchGroup);
+    switchLayout->addLayout(switchForm);
+    switchLayout->addWidget(m_try);
+
+    // Highlight and pictures
+    auto* displayGroup = new QGroupBox(QStringLiteral("Highlight and pictures"), this);
+    displayGroup->setObjectName(QStringLiteral("GroupDisplay"));
+    m_border = spinBox(R::HighlightBorderPx, 2, QStringLiteral(" pixels"), QStringLiteral("none"),
+                       QStringLiteral("Width of a border in the highlight colour, in pixels"), "SpinBorder",
+                       displayGroup);
+    m_dimOthers = checkBox(QStringLiteral("&Darken the tiles that are not highlighted"), "CheckDimOthers",
+                           displayGroup);
+    m_fillTiles = checkBox(QStringLiteral("&Enlarge pictures to fill their tiles"), "CheckFillTiles",
+                           displayGroup);
+    m_fullScreen = checkBox(QStringLiteral("Run desktops &full screen (the menu bar stays)"),
+                            "CheckFullScreen", displayGroup);
+    auto* displayForm = new QFormLayout(displayGroup);
+    displayForm->addRow(rowLabel(QStringLiteral("Highlight &border"), m_border), m_border);
+    displayForm->addRow(m_dimOthers);
+    displayForm->addRow(m_fillTiles);
+    displayForm->addRow(m_fullScreen);
+
+    // Voice
+    auto* voiceGroup = new QGroupBox(QStringLiteral("Voice"), this);
+    voiceGroup->setObjectName(QStringLiteral("GroupVoice"));
+    m_voice = new QComboBox(voiceGroup);
+    m_voice->setObjectName(QStringLiteral("ComboVoice"));
+    m_voice->setAccessibleName(QStringLiteral("Voice"));
+    m_rate = spinBox(R::RateWpm, 10, QStringLiteral(" words a minute"), QString(),
+                     QStringLiteral("Speaking rate in words a minute"), "SpinRate", voiceGroup);
+    m_volume = spinBox(R::Volume, 10, QStringLiteral(" %"), QString(), QStringLiteral("Volume in percent"),
+                       "SpinVolume", voiceGroup);
+    m_test = new QPushButton(QStringLiteral("&Test"), voiceGroup);
+    m_test->setObjectName(QStringLiteral("CmdTestVoice"));
+    m_test->setAccessibleName(QStringLiteral("Test the voice"));
+    m_test->setAutoDefault(false);
+    auto* voiceForm = new QFormLayout(voiceGroup);
+    voiceForm->addRow(rowLabel(QStringLiteral("&Voice"), m_voice), m_voice);
+    voiceForm->addRow(rowLabel(QStringLiteral("Speaking &rate"), m_rate), m_rate);
+    voiceForm->addRow(rowLabel(QStringLiteral("V&olume"), m_volume), m_volume);
+    voiceForm->addRow(m_test);
+
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("LabelSettingsNotes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextFormat(Qt::PlainText);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    m_save->setObjectName(QStringLiteral("CmdSaveSettings"));
+    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("CmdCancelSettings"));
+    // Enter may be somebody's switch key being tried: it must not save.
+    for (QPushButton* b : {m_save, m_cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setAccessibleName(b->text());
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(switchGroup);
+    layout->addWidget(displayGroup);
+    layout->addWidget(voiceGroup);
+    layout->addWidget(m_notes);
+    layout->addWidget(buttons);
+
+    m_acceptance->setValue(current.input.acceptanceMs);
+    m_lockout->setValue(current.input.lockoutMs);
+    m_cycleLimit->setValue(current.input.cycleLimit);
+    m_border->setValue(current.display.highlightBorderPx);
+    m_dimOthers->setChecked(current.display.dimOthers);
+    m_fillTiles->setChecked(current.display.fillTiles);
+    m_fullScreen->setChecked(current.display.fullScreen);
+    m_rate->setValue(current.speech.rateWpm);
+    m_volume->setValue(current.speech.volume);
+    fillVoices(current.speech.voice);
+    if (!replaced.isEmpty()) {
+        const QString note = QStringLiteral("Some values in ") + path +
+                             QStringLiteral(" could not be used as they stood and are shown with their nearest "
+                                            "allowed value or their default: ") +
+                             replaced.join(QStringLiteral(", ")) + QStringLiteral(".");
+        m_notes->setText(m_notes->text().isEmpty() ? note : m_notes->text() + u'\n' + note);
+    }
+    m_notes->setVisible(!m_notes->text().isEmpty());
+
+    connect(m_test, &QPushButton::clicked, this,
+            [this] { m_services.speech.speakWith(Sample, chosen().speech); });
+    connect(m_save, &QPushButton::clicked, this, &FormSettings::save);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_acceptance->setFocus();
+}
+
+void FormSettings::fillVoices(const QString& current)
+{
+    const QList<VoiceInfo> voices = m_services.speech.voices();
+    for (const VoiceInfo& v : voices)
+        m_voice->addItem(v.description + QStringLiteral(" (") + v.name + u')', v.name);
+    QString shown = current;
+    if (!voices.isEmpty() && !isInstalledVoice(voices, current)) {
+        m_notes->setText(QStringLiteral("The voice \"") + current +
+                         QStringLiteral("\" is not installed on this computer, so Tilemate speaks with ") +
+                         DefaultVoice + QStringLiteral(". Choose a voice and save to change it."));
+        shown = DefaultVoice;
+    }
+    int index = m_voice->findData(shown, Qt::UserRole, Qt::MatchFixedString);
+    if (index < 0) {
+        // A variant ("en-us+f3") or another name of an installed voice, or no voice list at all.
+        m_voice->insertItem(0, shown, shown);
+        index = 0;
+    }
+    m_voice->setCurrentIndex(index);
+}
+
+UserSettings FormSettings::chosen() const
+{
+    UserSettings s;
+    s.input = {m_acceptance->value(), m_lockout->value(), m_cycleLimit->value()};
+    s.display = {m_border->value(), m_dimOthers->isChecked(), m_fillTiles->isChecked(),
+                 m_fullScreen->isChecked()};
+    s.speech = {m_voice->currentData().toString(), m_rate->value(), m_volume->value()};
+    return s;
+}
+
+void FormSettings::save()
+{
+    const UserSettings settings = chosen();
+    const QString problem = writeUserSettings(m_path, settings);
+    if (!problem.isEmpty()) {
+        m_services.messages.inform(problem);
+        return;
+    }
+    emit saved(settings);
+    accept();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "document/UserSettings.h"
+
+#include <QDialog>
+
+class Clock;
+class MessageBoxes;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class SpeechSynth;
+class SwitchTryArea;
+
+// "Switch and Display Settings": one user's settings in plain words, grouped as Switch, Highlight and
+// pictures, and Voice. "Save" writes the settings file and hands the settings on; a file that cannot be
+// written is told about and the window stays open with nothing lost. "Cancel" changes nothing.
+class FormSettings : public QDialog {
+    Q_OBJECT
+public:
+    struct Services {
+        SpeechSynth& speech;
+        MessageBoxes& messages;
+        const Clock& clock;
+    };
+    // `replaced` names the values of the file that could not be used as they stood.
+    FormSettings(const UserSettings& current, const QStringList& replaced, const QString& path,
+                 const Services& services, QWidget* owner);
+
+    // What the controls hold now.
+    UserSettings chosen() const;
+
+    QSpinBox* acceptanceBox() const { return m_acceptance; }
+    QSpinBox* lockoutBox() const { return m_lockout; }
+    QSpinBox* cycleLimitBox() const { return m_cycleLimit; }
+    QSpinBox* borderBox() const { return m_border; }
+    QCheckBox* dimOthersBox() const { return m_dimOthers; }
+    QCheckBox* fillTilesBox() const { return m_fillTiles; }
+    QCheckBox* fullScreenBox() const { return m_fullScreen; }
+    QComboBox* voiceBox() const { return m_voice; }
+    QSpinBox* rateBox() const { return m_rate; }
+    QSpinBox* volumeBox() const { return m_volume; }
+    QPushButton* testButton() const { return m_test; }
+    QLabel* notes() const { return m_notes; }
+    SwitchTryArea* tryArea() const { return m_try; }
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+signals:
+    void saved(const UserSettings& settings);
+
+private:
+    void fillVoices(const QString& current);
+    void save();
+
+    QString m_path;
+    Services m_services;
+    QSpinBox* m_acceptance;
+    QSpinBox* m_lockout;
+    QSpinBox* m_cycleLimit;
+    SwitchTryArea* m_try;
+    QSpinBox* m_border;
+    QCheckBox* m_dimOthers;
+    QCheckBox* m_fillTiles;
+    QCheckBox* m_fullScreen;
+    QComboBox* m_voice;
+    QSpinBox* m_rate;
+    QSpinBox* m_volume;
+    QPushButton* m_test;
+    QLabel* m_notes;
+    QPushButton* m_save;
+    QPushButton* m_cancel;
+};

@@ -1,0 +1,147 @@
+#include "app/SwitchTryArea.h"
+
+#include "platform/Clock.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int KeptResults = 8;
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'f', 2) + QStringLiteral(" s");
+}
+
+bool leavesTheArea(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape;
+}
+} // namespace
+
+SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings, QWidget* parent)
+    : QFrame(parent), m_clock(clock), m_settings(std::move(settings)), m_state(new QLabel(this)),
+      m_results(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("SwitchTryArea"));
+    setAccessibleName(QStringLiteral("Try your switch"));
+    setAccessibleDescription(QStringLiteral(
+        "Press the switch or click here; each press is listed with how long it was held"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::StyledPanel);
+    setMinimumHeight(150);
+
+    auto* title = new QLabel(QStringLiteral("<b>Try your switch</b>"), this);
+    auto* help = new QLabel(
+        QStringLiteral("Click here, or move here with Tab and press the switch. Each press shows how long it "
+                       "was held, the time since the press before, and whether the times set above would "
+                       "take it. Tab leaves this area."),
+        this);
+    help->setWordWrap(true);
+    m_state->setObjectName(QStringLiteral("SwitchTryState"));
+    m_state->setText(QStringLiteral("Not listening: click here or Tab to here."));
+    m_results->setObjectName(QStringLiteral("SwitchTryResults"));
+    m_results->setAccessibleName(QStringLiteral("Presses tried"));
+    // The list only shows; presses belong to the area around it.
+    m_results->setFocusPolicy(Qt::NoFocus);
+    m_results->setSelectionMode(QAbstractItemView::NoSelection);
+    m_results->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(help);
+    layout->addWidget(m_state);
+    layout->addWidget(m_results, 1);
+}
+
+QString SwitchTryArea::describe(const SwitchTrial::Press& press, const InputSettings& input)
+{
+    QString text = QStringLiteral("Held ") + seconds(press.heldMs);
+    text += press.sinceLastMs < 0 ? QStringLiteral(", first press.")
+                                  : QStringLiteral(", ") + seconds(press.sinceLastMs) +
+                                        QStringLiteral(" after the press before.");
+    text += press.longEnough ? QStringLiteral(" Acceptance time: taken.")
+                             : QStringLiteral(" Acceptance time: ignored, shorter than ") +
+                                   seconds(input.acceptanceMs) + QStringLiteral(".");
+    text += press.afterLockout ? QStringLiteral(" Lock-out: taken.")
+                               : QStringLiteral(" Lock-out: ignored, within ") + seconds(input.lockoutMs) +
+                                     QStringLiteral(" of a program starting.");
+    return text;
+}
+
+void SwitchTryArea::pressed()
+{
+    m_trial.down(m_clock.now());
+    m_state->setText(QStringLiteral("Switch down..."));
+}
+
+void SwitchTryArea::released()
+{
+    const InputSettings input = m_settings();
+    const std::optional<SwitchTrial::Press> press = m_trial.up(m_clock.now(), input);
+    if (!press)
+        return;
+    m_state->setText(QStringLiteral("Listening: press the switch."));
+    m_results->insertItem(0, describe(*press, input));
+    while (m_results->count() > KeptResults)
+        delete m_results->takeItem(m_results->count() - 1);
+}
+
+void SwitchTryArea::keyPressEvent(QKeyEvent* event)
+{
+    if (leavesTheArea(event)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    // A held key repeats; it is still one press.
+    if (!event->isAutoRepeat())
+        pressed();
+    event->accept();
+}
+
+void SwitchTryArea::keyReleaseEvent(QKeyEvent* event)
+{
+    if (leavesTheArea(event)) {
+        QFrame::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        released();
+    event->accept();
+}
+
+void SwitchTryArea::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    pressed();
+    event->accept();
+}
+
+void SwitchTryArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // X11 sends the second press of a quick double click as this event.
+    pressed();
+    event->accept();
+}
+
+void SwitchTryArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    released();
+    event->accept();
+}
+
+void SwitchTryArea::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    m_state->setText(QStringLiteral("Listening: press the switch."));
+}
+
+void SwitchTryArea::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    m_trial.forgetHeld();
+    m_state->setText(QStringLiteral("Not listening: click here or Tab to here."));
+}

@@ -1,0 +1,46 @@
+#include "run/TileLook.h"
+
+#include <cmath>
+
+namespace {
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
+
+double relativeLuminance(Rgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+} // namespace
+
+double contrastRatio(Rgb a, Rgb b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TileLook normalTileLook(const DisplaySettings& display, bool highlightShown)
+{
+    TileLook look;
+    if (display.dimOthers && highlightShown) {
+        look.dimmed = true;
+        look.caption = White; // over the darkened grey
+    }
+    return look;
+}
+
+TileLook highlightedTileLook(Rgb highlight, const DisplaySettings& display)
+{
+    TileLook look;
+    look.back = highlight;
+    look.caption = White;
+    look.borderPx = display.highlightBorderPx;
+    if ((display.highlightBorderPx > 0 || display.dimOthers) &&
+        contrastRatio(highlight, Black) > contrastRatio(highlight, White))
+        look.caption = Black;
+    return look;
+}

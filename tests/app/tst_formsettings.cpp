@@ -1,0 +1,286 @@
+// The "Switch and Display Settings" window over recording services.
+#include "CallLog.h"
+#include "FakeSpeechSynth.h"
+#include "ManualClock.h"
+#include "RecordingMessageBoxes.h"
+#include "app/FormSettings.h"
+#include "app/SwitchTryArea.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(UserSettings)
+
+namespace {
+UserSettings someSettings()
+{
+    UserSettings s;
+    s.input = {500, 2000, 3};
+    s.display = {12, true, true, false};
+    s.speech = {QStringLiteral("en-gb"), 220, 80};
+    return s;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    CallLog log;
+    RecordingMessageBoxes messages{&log};
+    FakeSpeechSynth speech{&log};
+    ManualClock clock;
+    QString path = dir.filePath(QStringLiteral("tilemate/tilemate.conf"));
+    QPointer<FormSettings> window;
+
+    explicit Fixture(const UserSettings& current = someSettings(), const QStringList& replaced = {})
+    {
+        window = new FormSettings(current, replaced, path, {speech, messages, clock}, nullptr);
+        window->show();
+    }
+    ~Fixture() { delete window; }
+};
+} // namespace
+
+class TestFormSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { qRegisterMetaType<UserSettings>(); }
+    void showsTheSettingsItWasGiven();
+    void saveWritesTheFileAndHandsTheSettingsOn();
+    void cancelChangesNothing();
+    void aFileThatCannotBeWrittenIsToldAndNothingIsLost();
+    void unknownVoiceIsToldOnceInTheWindow_data();
+    void unknownVoiceIsToldOnceInTheWindow();
+    void testSpeaksWithTheVoiceShownNotTheSavedOne();
+    void tryYourSwitch_data();
+    void tryYourSwitch();
+    void tryAreaTakesClicksInTheOrderX11SendsThem();
+    void everyControlIsNamedAndReachableByKeyboard();
+};
+
+void TestFormSettings::showsTheSettingsItWasGiven()
+{
+    Fixture f;
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Switch and Display Settings"));
+    QCOMPARE(f.window->acceptanceBox()->value(), 500);
+    QCOMPARE(f.window->lockoutBox()->value(), 2000);
+    QCOMPARE(f.window->cycleLimitBox()->value(), 3);
+    QCOMPARE(f.window->borderBox()->value(), 12);
+    QVERIFY(f.window->dimOthersBox()->isChecked());
+    QVERIFY(f.window->fillTilesBox()->isChecked());
+    QVERIFY(!f.window->fullScreenBox()->isChecked());
+    QCOMPARE(f.window->voiceBox()->currentData().toString(), QStringLiteral("en-gb"));
+    QCOMPARE(f.window->voiceBox()->currentText(), QStringLiteral("English (Great Britain) (en-gb)"));
+    QVERIFY(f.window->chosen() == someSettings());
+    QVERIFY(!f.window->notes()->isVisible());
+    // Zero is said in words.
+    Fixture d{UserSettings()};
+    QCOMPARE(d.window->acceptanceBox()->text(), QStringLiteral("0 ms: counts at once"));
+    QCOMPARE(d.window->cycleLimitBox()->text(), QStringLiteral("never"));
+    QCOMPARE(d.window->borderBox()->text(), QStringLiteral("none"));
+}
+
+void TestFormSettings::saveWritesTheFileAndHandsTheSettingsOn()
+{
+    Fixture f;
+    QSignalSpy saved(f.window.data(), &FormSettings::saved);
+    f.window->acceptanceBox()->setValue(750);
+    f.window->fullScreenBox()->setChecked(true);
+    f.window->voiceBox()->setCurrentIndex(f.window->voiceBox()->findData(QStringLiteral("de")));
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+
+    UserSettings expected = someSettings();
+    expected.input.acceptanceMs = 750;
+    expected.display.fullScreen = true;
+    expected.speech.voice = QStringLiteral("de");
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(saved.at(0).at(0).value<UserSettings>() == expected);
+    const UserSettingsRead onDisk = readUserSettings(f.path);
+    QVERIFY(onDisk.settings == expected);
+    QTRY_VERIFY(!f.window); // closed and gone
+    QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestFormSettings::cancelChangesNothing()
+{
+    Fixture f;
+    QSignalSpy saved(f.window.data(), &FormSettings::saved);
+    f.window->lockoutBox()->setValue(100);
+    QTest::mouseClick(f.window->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!f.window);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!QFile::exists(f.path));
+}
+
+void TestFormSettings::aFileThatCannotBeWrittenIsToldAndNothingIsLost()
+{
+    Fixture f;
+    // A file where the settings folder should be: refused even to root.
+    QFile blocker(f.dir.filePath(QStringLiteral("tilemate")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSignalSpy saved(f.window.data(), &FormSettings::saved);
+    f.window->borderBox()->setValue(30);
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QCOMPARE(f.messages.texts().size(), 1);
+    QVERIFY(f.messages.texts().first().startsWith(QStringLiteral("The settings could not be saved to ") + f.path));
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(f.window && f.window->isVisible());
+    QCOMPARE(f.window->borderBox()->value(), 30);
+}
+
+void TestFormSettings::unknownVoiceIsToldOnceInTheWindow_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("an installed voice") << "en-gb" << "en-gb" << false;
+    QTest::newRow("a voice that is not installed shows American English")
+        << "xx-nowhere" << "en-us" << true;
+    QTest::newRow("a variant of an installed voice is kept") << "en-gb+f3" << "en-gb+f3" << false;
+    QTest::newRow("another name of an installed voice is kept") << "EN-GB" << "en-gb" << false;
+}
+
+void TestFormSettings::unknownVoiceIsToldOnceInTheWindow()
+{
+    QFETCH(QString, voice);
+    QFETCH(QString, shown);
+    QFETCH(bool, told);
+    UserSettings s;
+    s.speech.voice = voice;
+    Fixture f(s);
+    QCOMPARE(f.window->voiceBox()->currentData().toString(), shown);
+    QCOMPARE(f.window->notes()->isVisible(), told);
+    if (told)
+        QCOMPARE(f.window->notes()->text(),
+                 QStringLiteral("The voice \"xx-nowhere\" is not installed on this computer, so Tilemate speaks "
+                                "with en-us. Choose a voice and save to change it."));
+    QVERIFY(f.messages.boxes().isEmpty()); // told in the window, never in a box
+}
+
+void TestFormSettings::testSpeaksWithTheVoiceShownNotTheSavedOne()
+{
+    Fixture f;
+    f.window->voiceBox()->setCurrentIndex(f.window->voiceBox()->findData(QStringLiteral("de")));
+    f.window->rateBox()->setValue(300);
+    f.window->volumeBox()->setValue(150);
+    QTest::mouseClick(f.window->testButton(), Qt::LeftButton);
+    QTest::mouseClick(f.window->testButton(), Qt::LeftButton);
+    QCOMPARE(f.log.calls, QStringList({"speech.speak [de 300 150] this is a test",
+                                       "speech.speak [de 300 150] this is a test"}));
+    QVERIFY(!QFile::exists(f.path));
+}
+
+void TestFormSettings::tryYourSwitch_data()
+{
+    QTest::addColumn<int>("acceptanceMs");
+    QTest::addColumn<int>("lockoutMs");
+    QTest::addColumn<QList<int>>("downUpMs"); // pairs: held for, then wait before the next press
+    QTest::addColumn<QStringList>("results"); // newest first
+
+    QTest::newRow("a short press is too short for the acceptance time")
+        << 500 << 0 << QList<int>{300, 0}
+        << QStringList{"Held 0.30 s, first press. Acceptance time: ignored, shorter than 0.50 s. Lock-out: taken."};
+    QTest::newRow("a press soon after one that counted falls in the lock-out")
+        << 500 << 2000 << QList<int>{600, 400, 600, 2000, 600, 0}
+        << QStringList{
+               "Held 0.60 s, 2.60 s after the press before. Acceptance time: taken. Lock-out: taken.",
+               "Held 0.60 s, 1.00 s after the press before. Acceptance time: taken. Lock-out: ignored, within "
+               "2.00 s of a program starting.",
+               "Held 0.60 s, first press. Acceptance time: taken. Lock-out: taken."};
+}
+
+void TestFormSettings::tryYourSwitch()
+{
+    QFETCH(int, acceptanceMs);
+    QFETCH(int, lockoutMs);
+    QFETCH(QList<int>, downUpMs);
+    QFETCH(QStringList, results);
+    Fixture f;
+    f.window->acceptanceBox()->setValue(acceptanceMs);
+    f.window->lockoutBox()->setValue(lockoutMs);
+    SwitchTryArea* area = f.window->tryArea();
+    area->setFocus();
+    for (int i = 0; i < downUpMs.size(); i += 2) {
+        QTest::keyPress(area, Qt::Key_Space);
+        QCOMPARE(area->state()->text(), QStringLiteral("Switch down..."));
+        // The key repeats while it is held, as X11 sends it: release and press, both marked as repeats.
+        f.clock.advance(std::chrono::milliseconds(downUpMs[i] / 2));
+        QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(area, &repeatUp);
+        QCoreApplication::sendEvent(area, &repeatDown);
+        f.clock.advance(std::chrono::milliseconds(downUpMs[i] - downUpMs[i] / 2));
+        QTest::keyRelease(area, Qt::Key_Space);
+        f.clock.advance(std::chrono::milliseconds(downUpMs[i + 1]));
+    }
+    QStringList shown;
+    for (int i = 0; i < area->results()->count(); ++i)
+        shown << area->results()->item(i)->text();
+    QCOMPARE(shown, results);
+    QVERIFY(f.window->isVisible()); // no key tried in the area saved or closed the window
+    QVERIFY(!QFile::exists(f.path));
+}
+
+void TestFormSettings::tryAreaTakesClicksInTheOrderX11SendsThem()
+{
+    Fixture f;
+    f.window->acceptanceBox()->setValue(0);
+    f.window->lockoutBox()->setValue(0);
+    SwitchTryArea* area = f.window->tryArea();
+    // A quick double click: press, release, double click (no second press), release.
+    QTest::mousePress(area, Qt::LeftButton);
+    f.clock.advance(100ms);
+    QTest::mouseRelease(area, Qt::LeftButton);
+    f.clock.advance(200ms);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &dbl);
+    f.clock.advance(120ms);
+    QTest::mouseRelease(area, Qt::LeftButton);
+    QCOMPARE(area->results()->count(), 2);
+    QCOMPARE(area->results()->item(0)->text(),
+             QStringLiteral("Held 0.12 s, 0.30 s after the press before. Acceptance time: taken. Lock-out: taken."));
+    QCOMPARE(f.window->focusWidget(), area); // a click on the area starts listening
+}
+
+void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
+{
+    Fixture f;
+    QApplication::setActiveWindow(f.window);
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QList<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    QWidget* w = first;
+    for (int i = 0; i < 40; ++i) {
+        reached << w;
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        if (w == first)
+            break;
+    }
+    QList<QWidget*> expected{f.window->acceptanceBox(), f.window->lockoutBox(), f.window->cycleLimitBox(),
+                             f.window->tryArea(),       f.window->borderBox(),  f.window->dimOthersBox(),
+                             f.window->fillTilesBox(),  f.window->fullScreenBox(), f.window->voiceBox(),
+                             f.window->rateBox(),       f.window->volumeBox(), f.window->testButton(),
+                             f.window->saveButton(),    f.window->cancelButton()};
+    for (QWidget* control : expected) {
+        QVERIFY2(reached.contains(control) || reached.contains(control->focusProxy()),
+                 qPrintable(control->objectName()));
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+QTEST_MAIN(TestFormSettings)
+#include "tst_formsettings.moc"
