@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/InfoMenu.h"
+#include "app/SettingsMenu.h"
 #include "app/Twips.h"
 #include "editor/EditorMode.h"
 #include "editor/EntryPage.h"
@@ -58,6 +59,9 @@ Form1::Form1(const Services& services, QWidget* parent)
     buildPanels();
     startUp();
     m_runMode = std::make_unique<RunMode>(*this);
+    m_runMode->applyUserSettings(m_settingsMenu->settings());
+    connect(m_settingsMenu, &SettingsMenu::changed, this,
+            [this](const UserSettings& settings) { m_runMode->applyUserSettings(settings); });
 }
 
 Form1::~Form1() = default;
@@ -86,6 +90,7 @@ void Form1::buildMenus()
              {"Quit", "Quit"}});
     addMenu("MenuSpeech", "Speech",
             {{"menu_testSynth", "Test Synthesized Speech"}, {"menu_instSpeech", "Install Synthesized Speech"}});
+    addMenu("MenuSettings", "Settings", {{"menu_userSettings", "Switch and Display Settings"}});
     addMenu("MenuCredits", "Credits", {{"MenuShowCredits", "Show Credits"}});
     addMenu("MenuHelp", "Help", {{"MenuAbout", "About"}, {"showUserGuide", "Show User Guide"}});
 
@@ -93,6 +98,7 @@ void Form1::buildMenus()
     // Nothing of a run may scan on behind the editor.
     connect(menuItem("Administration"), &QAction::triggered, this, &Form1::stopScanTimers);
     new SpeechMenu(this, menuItem("menu_testSynth"), menuItem("menu_instSpeech"), m_services);
+    m_settingsMenu = new SettingsMenu(this, menuItem("menu_userSettings"), m_services);
     new InfoMenu(this, menuItem("MenuAbout"), menuItem("MenuShowCredits"), menuItem("showUserGuide"), m_services);
 }
 

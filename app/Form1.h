@@ -17,6 +17,7 @@ class QMenu;
 class QTimer;
 class EditorMode;
 class RunMode;
+class SettingsMenu;
 
 // The main window. It owns AppState and switches between three full-window panels:
 // the banner (home), the run panel (chooser, then the scanning tiles) and the editor panel.
@@ -65,6 +66,7 @@ public:
     QWidget* client() const { return m_client; }
     RunMode* runMode() const { return m_runMode.get(); }
     EditorMode* editorMode() const { return m_editorMode.get(); }
+    SettingsMenu* settingsMenu() const { return m_settingsMenu; }
 
 protected:
     // Closing through the window frame asks the same question as "Quit".
@@ -92,4 +94,5 @@ private:
     QTimer* m_stepTimer = nullptr;
     std::unique_ptr<EditorMode> m_editorMode;
     std::unique_ptr<RunMode> m_runMode;
+    SettingsMenu* m_settingsMenu = nullptr;
 };

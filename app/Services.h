@@ -16,4 +16,5 @@ struct Services {
     SoundOutput* sound = nullptr;
     SpeechSynth* speech = nullptr;
     Shell* shell = nullptr;
+    QString settingsFile; // the user's settings; empty: the defaults, and nothing can be saved
 };

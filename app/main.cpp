@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "document/UserSettings.h"
 #include "platform/AudioVoice.h"
 #include "platform/Clock.h"
 #include "platform/EspeakSpeech.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     services.shell = &shell;
     services.sound = &sound;
     services.speech = &speech;
+    services.settingsFile = defaultUserSettingsPath();
 
     Form1 window(services);
     messages.setParent(&window);

@@ -128,7 +128,11 @@ void RunMode::startRunFromChooser()
     resetToBlankDesktop(m_form.editorDocument(), state, folder.file(QStringLiteral("checkers.jpg")));
     state.currentEntry = 0;
     m_chooser->hide();
-    m_form.showMaximized();
+    // Full screen leaves no title bar to tap by accident; the menu bar stays as the carer's way out.
+    if (m_settings.display.fullScreen)
+        m_form.showFullScreen();
+    else
+        m_form.showMaximized();
     if (QWidget* frameFile = m_form.findChild<QWidget*>(QStringLiteral("FrameFile")))
         frameFile->hide();
     hideTiles();
@@ -176,9 +180,11 @@ void RunMode::layOutRunScreen()
             QStringLiteral("The checkerboard picture ") + checkers +
             QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
 
+    const bool fill = m_settings.display.fillTiles;
     for (RunTile* t : m_tiles) {
         t->hide();
         t->setCaptionPointSize(state.captionTextSize);
+        t->setCaptionWraps(fill);
     }
     for (int i = 0; i <= last; ++i) {
         RunTile* t = m_tiles[size_t(i)];
@@ -187,11 +193,12 @@ void RunMode::layOutRunScreen()
         t->setGeometry(
             Twips::rect(g.tileOrigins.at(i).x(), g.tileOrigins.at(i).y(), g.tileWidth, g.tileHeight));
         t->setPicture(p.image);
-        const QSizeF shown = p.shownTwips;
-        t->picture()->setGeometry(Twips::rect((g.tileWidth - shown.width()) / 2,
-                                              (g.tileHeight - shown.height()) / 2, shown.width(),
-                                              shown.height()));
-        t->setColours(QColor(205, 205, 205), Qt::black);
+        // The picture was decoded to its plain fit; filling only changes the size it is drawn at, and
+        // shrinks it or enlarges a small one, whose own size is all there is to show.
+        const qint32 band = fill ? Twips::fromPx(t->captionBandHeight()) : 0;
+        const QRectF shown = pictureRectInTile(p.shownTwips, g.tileWidth, g.tileHeight, band, fill);
+        t->picture()->setGeometry(Twips::rect(shown.x(), shown.y(), shown.width(), shown.height()));
+        t->setLook(TileLook{});
         t->show();
     }
 
@@ -202,7 +209,14 @@ void RunMode::layOutRunScreen()
     m_fileInfo->show();
     m_form.frameRun()->show();
     m_live = true;
+    m_controller->setDisplaySettings(m_settings.display);
     m_controller->start();
+}
+
+void RunMode::applyUserSettings(const UserSettings& settings)
+{
+    m_settings = settings;
+    m_controller->setInputSettings(settings.input);
 }
 
 bool RunMode::isLive() const
@@ -233,7 +247,8 @@ void RunMode::hideContinuePanel()
 bool RunMode::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &m_form || !isLive())
@@ -242,7 +257,7 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         if (qobject_cast<QMenuBar*>(w))
             return false;
 
-    if (type == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code =
             KeyMapping::virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
@@ -250,13 +265,21 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         if (ScanEngine::isReservedKey(code))
             return false;
         // A held switch is one press: a user who cannot let go quickly must not launch again and again.
+        // Its repeats come as releases and presses too, and must not end the hold of an acceptance time.
         if (key->isAutoRepeat())
             return true;
-        m_controller->keyPressed(code);
+        if (type == QEvent::KeyRelease)
+            m_controller->keyReleased(code);
+        else
+            m_controller->keyPressed(code);
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    if (type == QEvent::MouseButtonRelease) {
+        m_controller->released();
+        return true;
+    }
     // A quick second click arrives as a double-click event instead of a press; it is a press all the same.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (auto* tile = qobject_cast<RunTile*>(w)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/UserSettings.h"
 #include "run/QtIntervalTimer.h"
 #include "run/RunView.h"
 #include "run/TilePictures.h"
@@ -32,6 +33,8 @@ public:
     void startRunFromChooser();
     void cancelRun();
     void layOutRunScreen();
+    // The switch settings take effect at once; the display settings when the next run is laid out.
+    void applyUserSettings(const UserSettings& settings);
 
     // True while the tiles of a run are up: keys and clicks of the window then go to the scan engine.
     bool isLive() const;
@@ -66,5 +69,6 @@ private:
     QtIntervalTimer m_holdTimer;
     std::unique_ptr<RunController> m_controller;
     PictureDecode m_decode = PictureDecode::Scaled;
+    UserSettings m_settings;
     bool m_live = false;
 };

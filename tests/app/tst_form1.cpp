@@ -55,6 +55,7 @@ void TestForm1::menuBarHoldsEveryItem()
         {"Quit", "Quit"},
         {"menu_testSynth", "Test Synthesized Speech"},
         {"menu_instSpeech", "Install Synthesized Speech"},
+        {"menu_userSettings", "Switch and Display Settings"},
         {"MenuShowCredits", "Show Credits"},
         {"MenuAbout", "About"},
         {"showUserGuide", "Show User Guide"}};
@@ -66,7 +67,7 @@ void TestForm1::menuBarHoldsEveryItem()
     QStringList menus;
     for (QAction* a : f.form->menuBar()->actions())
         menus << a->text();
-    QCOMPARE(menus, (QStringList{"File", "Speech", "Credits", "Help"}));
+    QCOMPARE(menus, (QStringList{"File", "Speech", "Settings", "Credits", "Help"}));
 }
 
 void TestForm1::startsAsTheBannerScreen()

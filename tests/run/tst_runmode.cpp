@@ -1,4 +1,7 @@
 #include "MainWindowFixture.h"
+#include "app/FormSettings.h"
+#include "app/SettingsMenu.h"
+#include "app/SwitchTryArea.h"
 #include "app/Twips.h"
 #include "document/DesktopFileFormat.h"
 #include "run/ContinuePanel.h"
@@ -8,6 +11,9 @@
 #include "run/RunTile.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -121,6 +127,10 @@ private slots:
     void runningAgainStopsTheRunAndCancelReturnsHome();
     void theEditorStopsTheScanTimers_data();
     void theEditorStopsTheScanTimers();
+    void settingsMenuOpensOneWindowInEveryMode();
+    void savedSwitchSettingsTakeHoldAtOnce();
+    void displaySettingsShapeTheNextRun();
+    void settingsFileIsReadAtStartUp();
 };
 
 void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
@@ -463,6 +473,139 @@ void TestRunMode::theEditorStopsTheScanTimers()
     w.form->menuItem("Administration")->trigger();
     QVERIFY(!w.form->scanTimer()->isActive());
     QVERIFY(!w.form->stepTimer()->isActive());
+}
+
+void TestRunMode::settingsMenuOpensOneWindowInEveryMode()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B"}, 2);
+    QAction* item = w.form->menuItem("menu_userSettings");
+    auto menuShown = [&] {
+        const QList<QAction*> menus = w.form->menuBar()->actions();
+        const auto settings = std::find_if(menus.begin(), menus.end(),
+                                           [](QAction* a) { return a->text() == u"Settings"; });
+        return settings != menus.end() && (*settings)->isVisible() && item->isVisible();
+    };
+    QVERIFY(menuShown()); // the banner
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(menuShown()); // a live run
+    item->trigger();
+    item->trigger();
+    QCOMPARE(w.form->findChildren<FormSettings*>().size(), 1);
+    QVERIFY(w.form->settingsMenu()->settingsWindow()->isVisible());
+    // Keys in the settings window are not switch presses of the run behind it.
+    const qint16 before = w.form->state().currentEntry;
+    w.clock.advance(1s);
+    QTest::keyClick(w.form->settingsMenu()->settingsWindow()->tryArea(), Qt::Key_Space);
+    QCOMPARE(w.form->state().currentEntry, before);
+    QVERIFY(!w.run().continuePanel()->isVisible());
+    w.form->menuItem("Administration")->trigger();
+    QVERIFY(menuShown()); // the editor
+}
+
+void TestRunMode::savedSwitchSettingsTakeHoldAtOnce()
+{
+    Window w;
+    w.settings.scanKeyIndex = 36; // Space scans
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C", "D"}, 1);
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.form->menuItem("menu_userSettings")->trigger();
+    FormSettings* settings = w.form->settingsMenu()->settingsWindow();
+    settings->acceptanceBox()->setValue(100);
+    settings->saveButton()->click();
+    QVERIFY(readUserSettings(w.folder.file(QStringLiteral("settings/tilemate.conf"))).settings.input.acceptanceMs ==
+            100);
+
+    // A tap shorter than the acceptance time does nothing, however long one waits after it.
+    w.platformKey(QEvent::KeyPress, false, 1000);
+    w.platformKey(QEvent::KeyRelease, false, 50);
+    w.advance(1000);
+    QTest::qWait(250);
+    QCOMPARE(w.form->state().currentEntry, qint16(0));
+    // A hold counts once its time is up, while the key is still down; its repeats change nothing.
+    w.platformKey(QEvent::KeyPress, false, 1000);
+    w.advance(150);
+    QTRY_COMPARE(w.form->state().currentEntry, qint16(1));
+    w.platformKey(QEvent::KeyRelease, true, 10);
+    w.platformKey(QEvent::KeyPress, true, 0);
+    w.platformKey(QEvent::KeyRelease, false, 100);
+    w.advance(1000);
+    QTest::qWait(250);
+    QCOMPARE(w.form->state().currentEntry, qint16(1));
+}
+
+void TestRunMode::displaySettingsShapeTheNextRun()
+{
+    Window w;
+    w.settings.scanColor = qint16(ScanColor::Green);
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C"}, 1);
+    w.form->menuItem("menu_userSettings")->trigger();
+    FormSettings* settings = w.form->settingsMenu()->settingsWindow();
+    settings->borderBox()->setValue(8);
+    settings->dimOthersBox()->setChecked(true);
+    settings->fillTilesBox()->setChecked(true);
+    settings->fullScreenBox()->setChecked(true);
+    settings->saveButton()->click();
+    w.open(QStringLiteral("desk.swd"));
+
+    QVERIFY(w.form->windowState().testFlag(Qt::WindowFullScreen));
+    QVERIFY(w.form->menuBar()->isVisible()); // the carer's way out
+    QCOMPARE(w.tile(0)->look(), (TileLook{{0, 200, 0}, {0, 0, 0}, 8, false}));
+    QCOMPARE(w.tile(1)->look(), (TileLook{{205, 205, 205}, {255, 255, 255}, 0, true}));
+    // The 40 x 30 picture is enlarged to the space below the caption, proportions kept.
+    const RunTile* tile = w.tile(0);
+    const QRect picture = tile->picture()->geometry();
+    const qint32 tileWidth = Twips::fromPx(tile->width());
+    const qint32 tileHeight = Twips::fromPx(tile->height());
+    const QRectF expected = pictureRectInTile(QSizeF(600, 450), tileWidth, tileHeight,
+                                              Twips::fromPx(tile->captionBandHeight()), true);
+    QVERIFY2(std::abs(picture.width() - Twips::toPx(expected.width())) <= 1 &&
+                 std::abs(picture.height() - Twips::toPx(expected.height())) <= 1 &&
+                 std::abs(picture.top() - Twips::toPx(expected.top())) <= 1,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(picture.x()).arg(picture.y()).arg(picture.width()).arg(picture.height())));
+    QVERIFY(picture.width() > 40 * 3);
+
+    // Back to the defaults: the next run is the plain one again.
+    w.form->menuItem("menu_userSettings")->trigger();
+    settings = w.form->settingsMenu()->settingsWindow();
+    settings->borderBox()->setValue(0);
+    settings->dimOthersBox()->setChecked(false);
+    settings->fillTilesBox()->setChecked(false);
+    settings->fullScreenBox()->setChecked(false);
+    settings->saveButton()->click();
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(!w.form->windowState().testFlag(Qt::WindowFullScreen));
+    QCOMPARE(w.tile(1)->look(), TileLook{});
+    QCOMPARE(w.tile(0)->picture()->size(), QSize(40, 30));
+}
+
+void TestRunMode::settingsFileIsReadAtStartUp()
+{
+    TempProgramFolder folder;
+    QDir().mkpath(folder.file(QStringLiteral("settings")));
+    folder.write(QStringLiteral("settings/tilemate.conf"),
+                 "[input]\nacceptanceMs=9999\n[speech]\nvoice=de\nrateWpm=200\nvolume=50\n");
+    CallLog log;
+    RecordingMessageBoxes messages{&log};
+    ManualClock clock;
+    FakeSoundOutput sound{&log};
+    FakeSpeechSynth speech{&log};
+    FakeShell shell{&log};
+    Services s;
+    s.messages = &messages;
+    s.folder = ProgramFolder(folder.path());
+    s.clock = &clock;
+    s.sound = &sound;
+    s.speech = &speech;
+    s.shell = &shell;
+    s.settingsFile = folder.file(QStringLiteral("settings/tilemate.conf"));
+    Form1 form(s);
+    QCOMPARE(log.calls, QStringList{"speech.voice de 200 50"});
+    QCOMPARE(form.settingsMenu()->settings().input.acceptanceMs, 2000);
+    QVERIFY(messages.boxes().isEmpty()); // a bad value is never a message at start-up
+    form.menuItem("menu_userSettings")->trigger();
+    QVERIFY(form.settingsMenu()->settingsWindow()->notes()->text().contains(QStringLiteral("input/acceptanceMs")));
 }
 
 QTEST_MAIN(TestRunMode)

@@ -33,6 +33,7 @@ struct MainWindowFixture {
         s.sound = &sound;
         s.speech = &speech;
         s.shell = &shell;
+        s.settingsFile = folder.file(QStringLiteral("settings/tilemate.conf"));
         form = std::make_unique<Form1>(s);
         form->setExitHandler([this] { ++exits; });
         if (shown)

@@ -1,0 +1,38 @@
+#include "app/SettingsMenu.h"
+
+#include "app/FormSettings.h"
+#include "platform/SpeechSynth.h"
+
+#include <QAction>
+
+SettingsMenu::SettingsMenu(QWidget* owner, QAction* item, const Services& services)
+    : QObject(owner), m_owner(owner), m_services(services)
+{
+    const UserSettingsRead read = readUserSettings(m_services.settingsFile);
+    m_settings = read.settings;
+    m_replaced = read.replaced;
+    // The speech service starts with the default voice; only a chosen one needs telling.
+    if (!(m_settings.speech == VoiceChoice{}))
+        m_services.speech->setVoice(m_settings.speech);
+    connect(item, &QAction::triggered, this, &SettingsMenu::openSettings);
+}
+
+void SettingsMenu::openSettings()
+{
+    if (!m_window) {
+        m_window = new FormSettings(m_settings, m_replaced, m_services.settingsFile,
+                                    {*m_services.speech, *m_services.messages, *m_services.clock}, m_owner);
+        connect(m_window, &FormSettings::saved, this, &SettingsMenu::apply);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void SettingsMenu::apply(const UserSettings& settings)
+{
+    m_settings = settings;
+    m_replaced.clear(); // the file now holds what the window showed
+    m_services.speech->setVoice(settings.speech);
+    emit changed(settings);
+}

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The real program with a user's settings file: with an acceptance time of 500 ms, a 0.2 s press of the scan
+# key does nothing and a 0.7 s hold moves the highlight; the Settings menu opens its window in a live run.
+# Usage: user-settings.sh PROGRAM_FOLDER
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e.XXXXXX")
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/tilemate.log" >&2 2>/dev/null || true
+  exit 1
+}
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+cp -r "$program" "$work/prog"
+mkdir -p "$work/runtime" "$work/config/tilemate" "$work/launchers"
+chmod 700 "$work/runtime"
+printf '[input]\nacceptanceMs=500\n' > "$work/config/tilemate/tilemate.conf"
+# Step scanning with 2 switches, Space scans, blue highlight, silent; three entries without pictures.
+{
+  for s in 1 36 2 2 14 0 2; do printf ' %s \r\n' "$s"; done
+  for name in Paint Music Story; do
+    printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$name" > "$work/launchers/$name.desktop"
+    printf '%s\r\n\r\n%s\r\n\r\n\r\n' "$name" "$work/launchers/$name.desktop"
+  done
+} > "$work/prog/desk.swd"
+
+exec 5> >(read -r n; echo "$n" > "$work/display")
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
+[[ -n "$win" ]] || fail "no Tilemate window"
+
+pixel() {
+  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
+}
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+px() { echo $(( ($1 * 2 + 15) / 30 )); }
+
+# File -> "Run a Desktop File", then "Open" on the only file.
+xdotool mousemove --window "$win" 15 10 click 1
+sleep 0.4
+xdotool key --window "$win" Down Return
+client_top=""
+for ((t = 0; t < 50; t++)); do
+  client_top=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' |
+    cut -d, -f2 | cut -d: -f1)
+  [[ -n "$client_top" ]] && break
+  sleep 0.1
+done
+[[ -n "$client_top" ]] || fail "the run chooser did not appear"
+xdotool mousemove --window "$win" $(( $(px 1020) + 40 )) $(( client_top + $(px 2775) + 15 )) click 1
+
+# Three tiles of 4620 x 4760 twips at 250, 5370 and 10490, top 3380, on a 1024 x 768 screen.
+tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
+tile_y=$(( client_top + $(px 3380) + $(px 4760) / 2 ))
+highlighted() { pixel_is "$(tile_x "$1")" "$tile_y" 5959AB; }
+wait_for 15 highlighted 0 || fail "the first tile was not highlighted"
+sleep 0.5
+
+# Through the X server's own input path (XTest), as a switch interface sends them, with the server's key
+# repeat: the window must have the focus.
+xdotool windowfocus --sync "$win"
+xdotool keydown space
+sleep 0.2
+xdotool keyup space
+sleep 1
+highlighted 0 || fail "a 0.2 s press moved the highlight"
+highlighted 1 && fail "a 0.2 s press moved the highlight to the second tile"
+echo "ok: a 0.2 s press does nothing"
+
+xdotool keydown space
+sleep 0.7
+highlighted 1 || { xdotool keyup space; fail "a 0.7 s hold did not move the highlight while held"; }
+xdotool keyup space
+sleep 0.5
+highlighted 1 || fail "the highlight did not stay on the second tile"
+echo "ok: a 0.7 s hold moves the highlight once"
+
+# The Settings menu stands after Speech, in a live run: Alt opens the menu bar, then its mnemonic-free
+# title is reached with the arrow keys (File, Speech, Settings).
+xdotool key --window "$win" alt
+sleep 0.3
+xdotool key --window "$win" Right Right Down Return
+wait_for 10 eval 'xdotool search --onlyvisible --name "^Switch and Display Settings$" >/dev/null' ||
+  fail "the settings window did not open"
+echo "ok: Settings -> Switch and Display Settings opens its window during a run"
