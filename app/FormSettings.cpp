@@ -62,9 +62,10 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     // Switch
     auto* switchGroup = new QGroupBox(QStringLiteral("Switch"), this);
     switchGroup->setObjectName(QStringLiteral("GroupSwitch"));
-    m_acceptance = spinBox(R::AcceptanceMs, 50, QStringLiteral(" ms"), QStringLiteral("0 ms: counts at once"),
-                           QStringLiteral("Acceptance time: a press counts once held this long, in milliseconds"),
-                           "SpinAcceptance", switchGroup);
+    m_acceptance =
+        spinBox(R::AcceptanceMs, 50, QStringLiteral(" ms"), QStringLiteral("0 ms: counts at once"),
+                QStringLiteral("Acceptance time: a press counts once held this long, in milliseconds"),
+                "SpinAcceptance", switchGroup);
     m_lockout = spinBox(R::LockoutMs, 100, QStringLiteral(" ms"), QStringLiteral("0 ms: no pause"),
                         QStringLiteral("Lock-out: after a program starts, ignore the switch this long, in "
                                        "milliseconds"),
@@ -72,7 +73,8 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_cycleLimit = spinBox(R::CycleLimit, 1, QStringLiteral(" rounds"), QStringLiteral("never"),
                            QStringLiteral("Timed scanning pauses after this many rounds without a press"),
                            "SpinCycleLimit", switchGroup);
-    m_try = new SwitchTryArea(services.clock, [this] { return chosen().input; }, switchGroup);
+    m_try = new SwitchTryArea(
+        services.clock, [this] { return chosen().input; }, switchGroup);
     auto* switchForm = new QFormLayout;
     switchForm->addRow(rowLabel(QStringLiteral("&Hold the switch at least"), m_acceptance), m_acceptance);
     switchForm->addRow(rowLabel(QStringLiteral("After a program starts, &ignore the switch for"), m_lockout),
@@ -90,8 +92,8 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
                        displayGroup);
     m_dimOthers = checkBox(QStringLiteral("&Darken the tiles that are not highlighted"), "CheckDimOthers",
                            displayGroup);
-    m_fillTiles = checkBox(QStringLiteral("&Enlarge pictures to fill their tiles"), "CheckFillTiles",
-                           displayGroup);
+    m_fillTiles =
+        checkBox(QStringLiteral("&Enlarge pictures to fill their tiles"), "CheckFillTiles", displayGroup);
     m_fullScreen = checkBox(QStringLiteral("Run desktops &full screen (the menu bar stays)"),
                             "CheckFullScreen", displayGroup);
     auto* displayForm = new QFormLayout(displayGroup);
@@ -155,10 +157,11 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_volume->setValue(current.speech.volume);
     fillVoices(current.speech.voice);
     if (!replaced.isEmpty()) {
-        const QString note = QStringLiteral("Some values in ") + path +
-                             QStringLiteral(" could not be used as they stood and are shown with their nearest "
-                                            "allowed value or their default: ") +
-                             replaced.join(QStringLiteral(", ")) + QStringLiteral(".");
+        const QString note =
+            QStringLiteral("Some values in ") + path +
+            QStringLiteral(" could not be used as they stood and are shown with their nearest "
+                           "allowed value or their default: ") +
+            replaced.join(QStringLiteral(", ")) + QStringLiteral(".");
         m_notes->setText(m_notes->text().isEmpty() ? note : m_notes->text() + u'\n' + note);
     }
     m_notes->setVisible(!m_notes->text().isEmpty());

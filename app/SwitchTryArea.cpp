@@ -28,8 +28,8 @@ SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> 
 {
     setObjectName(QStringLiteral("SwitchTryArea"));
     setAccessibleName(QStringLiteral("Try your switch"));
-    setAccessibleDescription(QStringLiteral(
-        "Press the switch or click here; each press is listed with how long it was held"));
+    setAccessibleDescription(
+        QStringLiteral("Press the switch or click here; each press is listed with how long it was held"));
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::StyledPanel);
     setMinimumHeight(150);

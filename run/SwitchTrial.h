@@ -14,9 +14,9 @@ public:
 
     struct Press {
         int heldMs = 0;
-        int sinceLastMs = -1;        // from the press before going down to this one; -1 for the first
-        bool longEnough = true;      // held for at least the acceptance time
-        bool afterLockout = true;    // began after the lock-out of a program started by the press before
+        int sinceLastMs = -1;     // from the press before going down to this one; -1 for the first
+        bool longEnough = true;   // held for at least the acceptance time
+        bool afterLockout = true; // began after the lock-out of a program started by the press before
     };
 
     void down(TimePoint now);

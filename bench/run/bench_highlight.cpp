@@ -1,10 +1,12 @@
 // From a key press to the repainted highlight on a run screen of 20 photograph tiles, the step sound left
 // out (the sound service returns at once). Runs offscreen unless a display is given, e.g. under Xvfb.
-// Usage: bench-run-highlight [presses]
+// Usage: bench-run-highlight [presses] [strong]; "strong" runs with the low-vision highlight settings (a
+// 12-pixel border, the other tiles darkened, pictures filling their tiles).
 #include "BenchServices.h"
 #include "app/Form1.h"
 #include "document/AppState.h"
 #include "document/DesktopFileFormat.h"
+#include "document/UserSettings.h"
 #include "run/RunChooser.h"
 #include "run/RunMode.h"
 #include "run/RunTile.h"
@@ -75,7 +77,15 @@ int main(int argc, char* argv[])
     writeDesktop(dir.path());
 
     BenchServices bench;
-    Form1 form(bench.services(dir.path()));
+    Services services = bench.services(dir.path());
+    const bool strong = argc > 2 && QByteArray(argv[2]) == "strong";
+    if (strong) {
+        UserSettings settings;
+        settings.display = {12, true, true, false};
+        services.settingsFile = dir.filePath(QStringLiteral("tilemate.conf"));
+        writeUserSettings(services.settingsFile, settings);
+    }
+    Form1 form(services);
     form.show();
     form.menuItem("Run")->trigger();
     form.runMode()->chooser()->openButton()->click();
@@ -110,8 +120,8 @@ int main(int argc, char* argv[])
     }
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
-    std::printf("platform %s, window %dx%d, %d presses\n", qPrintable(QGuiApplication::platformName()),
-                form.width(), form.height(), presses);
+    std::printf("platform %s, window %dx%d, %d presses%s\n", qPrintable(QGuiApplication::platformName()),
+                form.width(), form.height(), presses, strong ? ", strong highlight" : "");
     std::printf("key press to repainted highlight: median %.2f ms, 95th %.2f ms, max %.2f ms\n", at(0.5),
                 at(0.95), ms.back());
     return 0;
