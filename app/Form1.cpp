@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/InfoMenu.h"
+#include "app/OuterGeometry.h"
 #include "app/SettingsMenu.h"
 #include "app/Twips.h"
 #include "editor/EditorMode.h"
@@ -181,15 +182,17 @@ QSize Form1::screenSizeTwips() const
 
 void Form1::setWindowSizeTwips(double width, double height)
 {
-    resize(Twips::toPx(width), Twips::toPx(height));
+    OuterGeometry::of(this)->setOuterSize(QSize(Twips::toPx(width), Twips::toPx(height)));
+}
+
+void Form1::moveWindowTwips(double left, double top)
+{
+    OuterGeometry::of(this)->moveOuterTo(QPoint(Twips::toPx(left), Twips::toPx(top)));
 }
 
 void Form1::centreWindowOnScreen()
 {
-    const QSize screen = screenSizeTwips();
-    const double left = (screen.width() - width() * Twips::PerPixel) / 2;
-    const double top = (screen.height() - height() * Twips::PerPixel) / 2;
-    move(Twips::toPx(left), Twips::toPx(top));
+    OuterGeometry::of(this)->centreOnScreen();
 }
 
 void Form1::showBannerScreen()

@@ -47,8 +47,9 @@ public:
     // Ends the program; tests replace it to see that the program would have ended.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
 
-    // Window size and place in twips; the menu bar lies inside the window's height.
+    // Window size and place in twips, by the window's outside: frame, title bar and menu bar included.
     void setWindowSizeTwips(double width, double height) override;
+    void moveWindowTwips(double left, double top) override;
     // The window's back colour, seen wherever no panel covers the client area.
     void setBackColor(const QColor& color) override;
     void centreWindowOnScreen() override;

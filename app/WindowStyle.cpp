@@ -1,11 +1,10 @@
 #include "app/WindowStyle.h"
 
+#include "app/OuterGeometry.h"
 #include "app/Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 QFont WindowStyle::dialogFont()
 {
@@ -68,13 +67,7 @@ void WindowStyle::fitLabels(QWidget* window)
 
 void WindowStyle::centreOnScreen(QWidget* window)
 {
-    const QWidget* owner = window->parentWidget();
-    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const double left = (Twips::fromPx(px.width()) - window->width() * Twips::PerPixel) / 2;
-    const double top = (Twips::fromPx(px.height()) - window->height() * Twips::PerPixel) / 2;
-    window->move(origin + QPoint(Twips::toPx(left), Twips::toPx(top)));
+    OuterGeometry::of(window)->centreOnScreen();
 }
 
 void WindowStyle::showCentred(QWidget* window)

@@ -20,7 +20,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, doub
                     double width, double height);
 // A label whose text would be cut off by the substitute font grows downwards until it fits.
 void fitLabels(QWidget* window);
-// Left = (screen width - window width) / 2 and the same for the top, worked out in twips.
+// Left = (screen width - window width) / 2 and the same for the top, worked out in twips by the window's
+// outside, frame and title bar included.
 void centreOnScreen(QWidget* window);
 // Centres the window, shows it (not modal) and brings it to the front.
 void showCentred(QWidget* window);

@@ -38,8 +38,9 @@ public:
     virtual void showBannerScreen() = 0;
     virtual void returnToBannerScreen() = 0;
 
-    // Window size in twips; the menu bar lies inside the window's height.
+    // Window size and place in twips, by the window's outside: frame, title bar and menu bar included.
     virtual void setWindowSizeTwips(double width, double height) = 0;
+    virtual void moveWindowTwips(double left, double top) = 0;
     virtual void setBackColor(const QColor& color) = 0;
     virtual void centreWindowOnScreen() = 0;
 

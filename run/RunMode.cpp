@@ -24,6 +24,27 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace {
+// The line tells the user how the desktop is worked, so it must be read whole: it wraps onto a second line
+// and, where two lines are not enough, its font shrinks until it fits its band.
+void fitInformationLine(QLabel* label)
+{
+    constexpr qreal SmallestPoints = 4;
+    label->setWordWrap(true);
+    QFont font = label->parentWidget()->font();
+    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    const QRect band = label->contentsRect();
+    for (;; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(band, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+        if (band.contains(needed) || size <= SmallestPoints)
+            break;
+    }
+    label->setFont(font);
+}
+} // namespace
+
 RunMode::RunMode(Form1& form)
     : m_form(form), m_chooser(new RunChooser(form.frameRun())),
       m_continue(new ContinuePanel(form.frameRun())), m_fileInfo(new QLabel(form.frameRun())),
@@ -94,8 +115,8 @@ void RunMode::showRunChooser()
     m_form.showNormal();
     m_form.setWindowSizeTwips(RunChooser::WidthTwips + 130, RunChooser::HeightTwips + 700);
     // Centred by the chooser's size, not the window's, as the window always stood.
-    m_form.move(Twips::toPx((state.screenWidth - RunChooser::WidthTwips) / 2.0),
-                Twips::toPx((state.screenHeight - RunChooser::HeightTwips) / 2.0));
+    m_form.moveWindowTwips((state.screenWidth - RunChooser::WidthTwips) / 2.0,
+                           (state.screenHeight - RunChooser::HeightTwips) / 2.0);
     m_form.frameRun()->setGeometry(0, 0, Twips::toPx(state.screenWidth), Twips::toPx(state.screenHeight));
     m_form.frameAdmin()->hide();
     m_form.frameRun()->show();
@@ -206,6 +227,7 @@ void RunMode::layOutRunScreen()
     m_fileInfo->setGeometry(Twips::rect(0, m_form.frameRun()->height() * Twips::PerPixel - 3 * lineHeight,
                                         state.screenWidth, lineHeight));
     m_fileInfo->setText(informationLine(state));
+    fitInformationLine(m_fileInfo);
     m_fileInfo->show();
     m_form.frameRun()->show();
     m_live = true;

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "app/OuterGeometry.h"
 
 #include <QAction>
 #include <QDir>
@@ -115,6 +116,16 @@ void TestForm1::bannerWindowTakesItsSizeFromTheLogo()
     QCOMPARE(form.state().screenWidth, qint32(screen.width() * 15));
     QCOMPARE(form.state().screenHeight, qint32(screen.height() * 15));
     QCOMPARE(form.client()->palette().color(QPalette::Window), QColor(Qt::black));
+
+    // Once shown, the window manager's frame is known: the outside keeps the size and the place.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(form.frameGeometry() != form.geometry(), "the platform gives the window no frame to test with");
+    QCOMPARE(form.frameGeometry().size(), QSize(330, 254));
+    QCOMPARE(form.frameGeometry().topLeft(),
+             QPoint(qRound((screen.width() - 330) / 2.0), qRound((screen.height() - 254) / 2.0)));
+    const QMargins frame = OuterGeometry::of(&form)->frameMargins();
+    QCOMPARE(form.size(), QSize(330 - frame.left() - frame.right(), 254 - frame.top() - frame.bottom()));
 }
 
 void TestForm1::guard_data()
@@ -199,6 +210,8 @@ void TestForm1::returnToBannerScreenKeepsThePlaceAndTheMenus()
     form.frameAdmin()->show();
     form.frameBanner()->hide();
     form.setMode(Form1::Mode::Editor);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(600, 500);
     form.move(10, 20);
 
@@ -212,7 +225,7 @@ void TestForm1::returnToBannerScreenKeepsThePlaceAndTheMenus()
     QCOMPARE(form.mode(), Form1::Mode::Banner);
     QVERIFY(!form.frameBanner()->isHidden());
     QVERIFY(form.frameAdmin()->isHidden());
-    QCOMPARE(form.size(), QSize(330, 254));
+    QCOMPARE(form.frameGeometry().size(), QSize(330, 254));
     QCOMPARE(form.pos(), QPoint(10, 20));
     QCOMPARE(visibleFileItems(form), (QStringList{"Run", "Quit"}));
 }

@@ -117,6 +117,8 @@ private slots:
     void openWithoutSelection();
     void damagedFileReturnsToTheChooser();
     void openLaysOutTheRunScreen();
+    void informationLineIsNeverCutOff_data();
+    void informationLineIsNeverCutOff();
     void keysAndClicksDriveTimedScanning();
     void switchInputAsThePlatformSendsIt_data();
     void switchInputAsThePlatformSendsIt();
@@ -151,7 +153,8 @@ void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
     QVERIFY(w.run().chooser()->isVisible());
     QVERIFY(!w.form->frameBanner()->isVisible());
     QCOMPARE(w.run().chooser()->geometry(), Twips::rect(0, 0, 3330, 4185));
-    QCOMPARE(w.form->size(), QSize(Twips::toPx(3460), Twips::toPx(4885)));
+    QVERIFY(w.form->frameGeometry() != w.form->geometry()); // a frame to measure by
+    QCOMPARE(w.form->frameGeometry().size(), QSize(Twips::toPx(3460), Twips::toPx(4885)));
     const AppState& s = w.form->state();
     QCOMPARE(w.form->pos(),
              QPoint(Twips::toPx((s.screenWidth - 3330) / 2.0), Twips::toPx((s.screenHeight - 4185) / 2.0)));
@@ -240,6 +243,37 @@ void TestRunMode::openLaysOutTheRunScreen()
     QCOMPARE(w.form->scanTimer()->timerType(), Qt::PreciseTimer);
     QVERIFY(!w.form->stepTimer()->isActive());
     QVERIFY(!w.run().continuePanel()->isVisible());
+}
+
+void TestRunMode::informationLineIsNeverCutOff_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("scanType");
+    QTest::newRow("two switches: the longest line wraps") << "desk.swd" << 1;
+    QTest::newRow("a long name without blanks shrinks the font")
+        << "the-morning-circle-desktop-for-room-four-with-all-the-music-and-story-programs.swd" << 3;
+    QTest::newRow("direct selection") << "d.swd" << 4;
+}
+
+void TestRunMode::informationLineIsNeverCutOff()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, scanType);
+    Window w;
+    w.settings.scanKeyIndex = 36;
+    w.writeDesktop(fileName, {"A", "B"}, scanType);
+    w.open(fileName);
+    QVERIFY(w.run().isLive());
+
+    // Laid out the way the label paints it, the whole text stands inside the 450-twip band.
+    QLabel* line = w.run().labelFileInfo();
+    QCOMPARE(line->text(), informationLine(w.form->state()));
+    QCOMPARE(line->height(), Twips::toPx(450));
+    const int flags = Qt::AlignCenter | (line->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(line->font()).boundingRect(line->contentsRect(), flags, line->text());
+    QVERIFY2(line->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    QVERIFY(line->font().pointSizeF() >= 4);
 }
 
 void TestRunMode::keysAndClicksDriveTimedScanning()

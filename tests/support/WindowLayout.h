@@ -26,8 +26,10 @@ inline QStringList tabOrder(QWidget* first)
 inline QPoint centredOnScreen(const QWidget* window)
 {
     const QRect screen = window->screen()->geometry();
-    const double left = (Twips::fromPx(screen.width()) - window->width() * Twips::PerPixel) / 2;
-    const double top = (Twips::fromPx(screen.height()) - window->height() * Twips::PerPixel) / 2;
+    // By the outside, frame and title bar included.
+    const QSize outer = window->frameGeometry().size();
+    const double left = (Twips::fromPx(screen.width()) - outer.width() * Twips::PerPixel) / 2;
+    const double top = (Twips::fromPx(screen.height()) - outer.height() * Twips::PerPixel) / 2;
     return screen.topLeft() + QPoint(Twips::toPx(left), Twips::toPx(top));
 }
 } // namespace WindowLayout
