@@ -133,13 +133,15 @@ LoadReport loadDesktopForRun(const QString& fileName, const QString& programFold
     const auto& v = parsed.values;
     RangeGuard guard;
     ScanSettings s;
-    s.scanType = guard.keep(v[0]);
+    // A run nobody can work is worse than a replaced setting: nothing would scan, or nothing be seen to.
+    s.scanType = guard.replace(v[0], 1, 4, qint16(ScanType::DirectClick), "scan type",
+                               QStringLiteral("Select Directly with a Mouse Click or Touch Screen"));
     s.scanKeyIndex = guard.replace(v[1], 0, KeyCodeTable::RowCount - 1, KeyCodeTable::DefaultRow, "scan key",
                                    QStringLiteral("Enter"));
     s.scanRateSeconds = guard.clamp(v[2], 1, 10, "scanning rate", " seconds");
     s.stepDelaySeconds = guard.clamp(v[3], 1, 10, "step delay", " seconds");
     s.captionTextSize = v[4] < 8 ? 8 : guard.clamp(v[4], 8, 72, "caption size");
-    s.scanColor = guard.keep(v[5]);
+    s.scanColor = guard.replace(v[5], 0, 3, qint16(ScanColor::Blue), "highlight colour", QStringLiteral("Blue"));
     s.speechMode = guard.keep(v[6]);
     guard.report(fileName, &report);
     state.setSettings(s);

@@ -1,24 +1,81 @@
 #include "platform/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
-int showBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+// Answers a box with OK at a switch user's input anywhere in the program, and keeps that input from going on
+// to the run behind the box. Esc, Alt and Ctrl are never switch input; a held key answers once.
+class SwitchAnswer final : public QObject {
+public:
+    explicit SwitchAnswer(QMessageBox* box) : m_box(box) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Alt || key->key() == Qt::Key_Control)
+                return false;
+            if (!key->isAutoRepeat())
+                m_box->done(QMessageBox::Ok);
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_box->done(QMessageBox::Ok);
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    QMessageBox* m_box;
+};
+
+QWidget* ownerOf(QWidget* parent)
 {
     // Over the window the user is working in (a secondary window, say), not behind it.
     if (QWidget* active = QApplication::activeWindow())
-        parent = active;
-    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+        return active;
+    return parent;
+}
+
+int showBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, ownerOf(parent));
     // Names and paths come from files; they must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     return box.exec();
+}
+
+// A modal box would keep clicks on the screen behind it from ever arriving; this one waits in a loop of its own
+// and takes every input for itself instead.
+void showSwitchBox(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ownerOf(parent));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::NonModal);
+    SwitchAnswer answer(&box);
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    loop.exec(QEventLoop::DialogExec);
 }
 } // namespace
 
 void QtMessageBoxes::inform(const QString& text, const QString& title)
 {
-    showBox(m_parent, title, text, QMessageBox::Ok);
+    if (m_switchAnswers && m_switchAnswers())
+        showSwitchBox(m_parent, title, text);
+    else
+        showBox(m_parent, title, text, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)

@@ -10,7 +10,9 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
     void inform(const QString& text, const QString& title) override;
     bool askYesNo(const QString& title, const QString& text) override;
+    void setSwitchAnswersWhile(std::function<bool()> active) override { m_switchAnswers = std::move(active); }
 
 private:
     QWidget* m_parent;
+    std::function<bool()> m_switchAnswers;
 };

@@ -1,6 +1,7 @@
 #include "run/AuditoryCues.h"
 
 #include "document/AppState.h"
+#include "document/FileChecks.h"
 #include "media/Sound.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
@@ -15,7 +16,19 @@ QString spokenText(const DesktopEntry& entry)
 }
 } // namespace
 
-void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& speech, const ProgramFolder& folder)
+bool MissingSounds::available(const QString& path)
+{
+    if (fileExists(path))
+        return true;
+    if (!m_reported.contains(path)) {
+        m_reported.insert(path);
+        m_messages.inform(QStringLiteral("Could't find file ") + path);
+    }
+    return false;
+}
+
+void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& speech, const ProgramFolder& folder,
+                          MissingSounds& missing)
 {
     const auto mode = SpeechMode(state.speechMode);
     if (mode == SpeechMode::NoSpeech)
@@ -24,12 +37,14 @@ void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& spee
     if (state.currentEntry < 0 || state.currentEntry >= qint16(state.runEntries.size()))
         return;
     const DesktopEntry& entry = state.runEntries[state.currentEntry];
+    auto hasWave = [&] { return !entry.waveFile.isEmpty() && missing.available(entry.waveFile); };
     if (mode == SpeechMode::WaveFiles) {
-        sound.playWaveFile(entry.waveFile.isEmpty() ? folder.file(QStringLiteral("movement.wav")) : entry.waveFile,
-                           DontLoop);
+        const QString path = hasWave() ? entry.waveFile : folder.file(QStringLiteral("movement.wav"));
+        if (missing.available(path))
+            sound.playWaveFile(path, DontLoop);
     } else if (mode == SpeechMode::SynthesizeWhenNoWave) {
         speech.stopSpeaking();
-        if (!entry.waveFile.isEmpty())
+        if (hasWave())
             sound.playWaveFile(entry.waveFile, DontLoop);
         else
             speech.speak(spokenText(entry));

@@ -3,6 +3,7 @@
 #include "app/Twips.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,8 +40,23 @@ RunChooser::RunChooser(QWidget* parent)
     m_cancel->setGeometry(Twips::rect(1020, 3450, 1425, 450));
 
     connect(m_open, &QPushButton::clicked, this, &RunChooser::openClicked);
+    // As in any file dialog: a double click on a file, or Return, opens it.
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &RunChooser::openClicked);
+    m_list->installEventFilter(this);
     connect(m_cancel, &QPushButton::clicked, this, &RunChooser::cancelClicked);
     hide();
+}
+
+bool RunChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit openClicked();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 bool RunChooser::fill(const QString& folder)

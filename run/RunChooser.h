@@ -24,8 +24,11 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
 
 signals:
-    void openClicked();
+    void openClicked(); // "Open", a double click on a file or Return in the list
     void cancelClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_title;

@@ -14,7 +14,8 @@
 RunController::RunController(AppState& state, RunView& view, const RunServices& services,
                              IntervalTimer& scanTimer, IntervalTimer& stepTimer, IntervalTimer& holdTimer)
     : m_state(state), m_view(view), m_services(services), m_sound(services.sound, services.messages),
-      m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_holdTimer(holdTimer), m_engine(state)
+      m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_holdTimer(holdTimer), m_engine(state),
+      m_missing(services.messages)
 {
     m_scanTimer.setTickHandler([this] {
         if (!m_busy)
@@ -41,6 +42,7 @@ RunController::~RunController()
 
 void RunController::start()
 {
+    m_missing.forget();
     m_holdTimer.stop();
     // The layout gives every tile the plain look; dimming the others is up to the settings.
     const TileLook normal = normalLook();
@@ -101,7 +103,7 @@ void RunController::launchCurrentEntry()
         return;
     }
     if (m_state.scanType == qint16(ScanType::DirectClick))
-        announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder);
+        announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
     if (!m_services.shell.open(entry.shortcutFile, QString()).ok)
         m_services.messages.inform(QStringLiteral("The Tilemate was not able to run ") + entry.programName);
 }
@@ -133,7 +135,7 @@ void RunController::apply(const ScanActions& actions)
         case Kind::UnhighlightTile: unhighlightTile(a.value); break;
         case Kind::HighlightTile: highlightCurrentTile(); break;
         case Kind::Announce:
-            announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder);
+            announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
             break;
         case Kind::Launch: launchCurrentEntry(); break;
         case Kind::ShowContinuePanel: m_view.showContinuePanel(); break;

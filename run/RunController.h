@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/Sound.h"
+#include "run/AuditoryCues.h"
 #include "platform/ProgramFolder.h"
 #include "run/ScanEngine.h"
 #include "run/TileLook.h"
@@ -66,5 +67,6 @@ private:
     IntervalTimer& m_holdTimer;
     ScanEngine m_engine;
     DisplaySettings m_display;
+    MissingSounds m_missing;
     bool m_busy = false;
 };

@@ -73,6 +73,9 @@ RunMode::RunMode(Form1& form)
     m_controller = std::make_unique<RunController>(form.state(), *this, services, m_scanTimer, m_stepTimer,
                                                    m_holdTimer);
 
+    // A switch user cannot reach a box's OK button; over the run screen their own switch answers it.
+    s.messages->setSwitchAnswersWhile([this] { return runScreenShown(); });
+
     connect(form.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);
     connect(m_chooser, &RunChooser::openClicked, this, &RunMode::startRunFromChooser);
     connect(m_chooser, &RunChooser::cancelClicked, this, &RunMode::cancelRun);
@@ -81,6 +84,7 @@ RunMode::RunMode(Form1& form)
 
 RunMode::~RunMode()
 {
+    m_form.services().messages->setSwitchAnswersWhile({});
     qApp->removeEventFilter(this);
 }
 
@@ -239,6 +243,11 @@ void RunMode::applyUserSettings(const UserSettings& settings)
 {
     m_settings = settings;
     m_controller->setInputSettings(settings.input);
+}
+
+bool RunMode::runScreenShown() const
+{
+    return m_form.mode() == Form1::Mode::Run && m_form.frameRun()->isVisible() && !m_chooser->isVisible();
 }
 
 bool RunMode::isLive() const

@@ -38,6 +38,8 @@ public:
 
     // True while the tiles of a run are up: keys and clicks of the window then go to the scan engine.
     bool isLive() const;
+    // True from "Open" on, while the run screen (still empty while the file is read) fills the window.
+    bool runScreenShown() const;
 
     RunChooser* chooser() const { return m_chooser; }
     RunTile* tile(int i) const { return m_tiles.at(size_t(i)); }

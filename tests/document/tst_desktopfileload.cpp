@@ -201,9 +201,15 @@ void TestDesktopFileLoad::outOfRangeSettings_data()
     QTest::addColumn<QList<int>>("run");    // AppState after the run reader
     QTest::addColumn<QList<int>>("editor"); // scan type, key, rate, delay, caption, colour, speech of the controls
     QTest::addColumn<QString>("runMessage");
-    QTest::newRow("values with a defined effect are kept for the run")
-        << QByteArray(" 7 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 9 \r\n 3 \r\n") << QList<int>{7, 37, 2, 2, 8, 9, 3}
-        << QList<int>{4, 37, 2, 2, 8, 0, 1} << QString();
+    QTest::newRow("a run that could not scan or show its highlight selects directly in blue")
+        << QByteArray(" 0 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 7 \r\n 1 \r\n") << QList<int>{4, 37, 2, 2, 8, 0, 1}
+        << QList<int>{4, 37, 2, 2, 8, 0, 1}
+        << "Some settings of the desktop file desk.swd are out of range:\n"
+           "scan type 0 (1 to 4): Select Directly with a Mouse Click or Touch Screen is used\n"
+           "highlight colour 7 (0 to 3): Blue is used";
+    QTest::newRow("speech mode 3 keeps its meaning for the run: the step sound alone")
+        << QByteArray(" 2 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 1 \r\n 3 \r\n") << QList<int>{2, 37, 2, 2, 8, 1, 3}
+        << QList<int>{2, 37, 2, 2, 8, 1, 1} << QString();
     QTest::newRow("scan key, rates and a huge caption size are replaced")
         << QByteArray(" 1 \r\n 99 \r\n 0 \r\n 40 \r\n 500 \r\n 0 \r\n 1 \r\n") << QList<int>{1, 37, 1, 10, 72, 0, 1}
         << QList<int>{1, 37, 1, 10, 72, 0, 1}
@@ -214,7 +220,10 @@ void TestDesktopFileLoad::outOfRangeSettings_data()
            "caption size 500 (8 to 72): 72 is used";
     QTest::newRow("numbers beyond 16 bits do not wrap round")
         << QByteArray(" 65537 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n -70000 \r\n 1 \r\n")
-        << QList<int>{32767, 37, 2, 2, 8, -32768, 1} << QList<int>{4, 37, 2, 2, 8, 0, 1} << QString();
+        << QList<int>{4, 37, 2, 2, 8, 0, 1} << QList<int>{4, 37, 2, 2, 8, 0, 1}
+        << "Some settings of the desktop file desk.swd are out of range:\n"
+           "scan type 65537 (1 to 4): Select Directly with a Mouse Click or Touch Screen is used\n"
+           "highlight colour -70000 (0 to 3): Blue is used";
 }
 
 void TestDesktopFileLoad::outOfRangeSettings()

@@ -26,7 +26,9 @@ struct Fixture {
     QString movementWav = folder.write(QStringLiteral("movement.wav"), "RIFF");
     QString entryWav = folder.write(QStringLiteral("hello.wav"), "RIFF");
 
-    void announce(AppState& state) { announceCurrentEntry(state, sound, speech, programFolder); }
+    MissingSounds missing{messages};
+
+    void announce(AppState& state) { announceCurrentEntry(state, sound, speech, programFolder, missing); }
 };
 
 enum class Kind { Wave, Phonetic, Neither, WaveAndPhonetic };
@@ -50,7 +52,8 @@ private slots:
     void announcement();
     void announcesTheCurrentEntryOnly();
     void ampersandsAreDoubledInRunMode();
-    void missingWaveDuringARunIsReportedAndScanningGoesOn();
+    void missingWaveDuringARunIsReportedOnceAndScanningGoesOn_data();
+    void missingWaveDuringARunIsReportedOnceAndScanningGoesOn();
     void missingStepSoundIsSilent();
     void editorTest_data();
     void editorTest();
@@ -140,22 +143,57 @@ void TestAuditoryCues::ampersandsAreDoubledInRunMode()
                                        "sound.wait " + f.stopWav, "speech.stop", "speech.speak Rock&&Roll"}));
 }
 
-void TestAuditoryCues::missingWaveDuringARunIsReportedAndScanningGoesOn()
+void TestAuditoryCues::missingWaveDuringARunIsReportedOnceAndScanningGoesOn_data()
 {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("movementGone");
+    QTest::addColumn<QStringList>("heard"); // two rounds over entry 0 (its wave deleted) and entry 1 (none)
+    const QString gone = QStringLiteral("message Could't find file WAVE");
+    QTest::newRow("wave files: the deleted wave falls back to the movement sound")
+        << 0 << false
+        << QStringList{"sound.wait STOP", gone, "sound.play MOVE", "sound.wait STOP", "sound.play MOVE",
+                       "sound.wait STOP", "sound.play MOVE", "sound.wait STOP", "sound.play MOVE"};
+    QTest::newRow("wave files: without the movement sound too, scanning goes on in silence")
+        << 0 << true
+        << QStringList{"sound.wait STOP", gone, "message Could't find file MOVE", "sound.wait STOP",
+                       "sound.wait STOP", "sound.wait STOP"};
+    QTest::newRow("synthesize: the deleted wave falls back to the spoken name")
+        << 1 << true
+        << QStringList{"sound.wait STOP", "speech.stop", gone, "speech.speak Paint", "sound.wait STOP",
+                       "speech.stop", "speech.speak Paint", "sound.wait STOP", "speech.stop", "speech.speak Paint",
+                       "sound.wait STOP", "speech.stop", "speech.speak Paint"};
+}
+
+void TestAuditoryCues::missingWaveDuringARunIsReportedOnceAndScanningGoesOn()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, movementGone);
+    QFETCH(QStringList, heard);
     Fixture f;
     AppState state;
-    state.speechMode = qint16(SpeechMode::WaveFiles);
+    state.speechMode = qint16(mode);
     state.runEntries[0] = entryOf(Kind::Wave, f.entryWav);
     state.runEntries[1] = entryOf(Kind::Neither, QString());
     state.lastEntryIndex = 1;
     QFile::remove(f.entryWav);
-    QFile::remove(f.movementWav);
+    if (movementGone)
+        QFile::remove(f.movementWav);
+    for (int round = 0; round < 2; ++round)
+        for (qint16 i = 0; i <= 1; ++i) {
+            state.currentEntry = i;
+            f.announce(state);
+        }
+    QStringList expected;
+    for (QString call : heard)
+        expected << call.replace("STOP", f.stopWav).replace("MOVE", f.movementWav).replace("WAVE", f.entryWav);
+    QCOMPARE(f.log.calls, expected);
+
+    // A new run reports again.
+    f.missing.forget();
+    f.log.calls.clear();
+    state.currentEntry = 0;
     f.announce(state);
-    state.currentEntry = 1;
-    f.announce(state);
-    QCOMPARE(f.log.calls,
-             (QStringList{"sound.wait " + f.stopWav, "message Could't find file " + f.entryWav,
-                          "sound.wait " + f.stopWav, "message Could't find file " + f.movementWav}));
+    QVERIFY(f.log.calls.contains("message Could't find file " + f.entryWav));
 }
 
 void TestAuditoryCues::missingStepSoundIsSilent()

@@ -38,7 +38,7 @@ struct Window : MainWindowFixture {
     // Writes a desktop file of `names`, each with a shortcut and a 40 x 30 picture of its own in the folder,
     // except the entries listed without a picture.
     QString writeDesktop(const QString& fileName, const QStringList& names, int scanType,
-                         const QStringList& withoutPicture = {})
+                         const QStringList& withoutPicture = {}, const QStringList& withWave = {})
     {
         DesktopFile file;
         file.settings = settings;
@@ -49,8 +49,10 @@ struct Window : MainWindowFixture {
             const QString picturePath = folder.file(name + QStringLiteral(".png"));
             picture.save(picturePath);
             const QString shortcut = folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n");
+            const QString wave =
+                withWave.contains(name) ? folder.write(name + QStringLiteral(".wav"), "RIFF") : QString();
             file.entries << DesktopEntry{
-                name, {}, shortcut, withoutPicture.contains(name) ? QString() : picturePath, {}};
+                name, {}, shortcut, withoutPicture.contains(name) ? QString() : picturePath, wave};
         }
         return folder.write(fileName, DesktopFileFormat::write(file));
     }
@@ -112,6 +114,8 @@ class TestRunMode : public QObject {
     Q_OBJECT
 private slots:
     void chooserListsDesktopFilesAndStandsOffCentre();
+    void returnOrADoubleClickOpensTheFile_data();
+    void returnOrADoubleClickOpensTheFile();
     void answeringNoToTheGuardKeepsTheEditor();
     void chooserWithoutFilesReturnsToTheBanner();
     void openWithoutSelection();
@@ -161,6 +165,37 @@ void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
     QCOMPARE(w.form->frameRun()->size(), QSize(Twips::toPx(s.screenWidth), Twips::toPx(s.screenHeight)));
     QVERIFY(w.form->menuItem("Administration")->isVisible());
     QVERIFY(!w.form->menuItem("MenuSave")->isVisible());
+    QVERIFY(!w.messages.switchAnswers()); // the chooser is worked by the carer
+}
+
+void TestRunMode::returnOrADoubleClickOpensTheFile_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Return in the list") << false;
+    QTest::newRow("a double click on the file") << true;
+}
+
+void TestRunMode::returnOrADoubleClickOpensTheFile()
+{
+    QFETCH(bool, doubleClick);
+    Window w;
+    w.writeDesktop(QStringLiteral("a.swd"), {"X", "Y"}, 1);
+    w.writeDesktop(QStringLiteral("b.swd"), {"P", "Q", "R"}, 1);
+    w.form->menuItem("Run")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QListWidget* list = w.run().chooser()->fileList();
+    const QRect second = list->visualItemRect(list->item(1));
+    if (doubleClick) {
+        // Through the window, so Qt delivers press, release, double click, release as the platform does.
+        QWindow* window = w.form->windowHandle();
+        QTest::mouseDClick(window, Qt::LeftButton, {}, list->viewport()->mapTo(w.form.get(), second.center()));
+    } else {
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QVERIFY(w.run().isLive());
+    QCOMPARE(w.form->state().desktopFileName, QStringLiteral("b.swd"));
+    QCOMPARE(w.form->state().lastEntryIndex, qint16(2));
 }
 
 void TestRunMode::answeringNoToTheGuardKeepsTheEditor()
@@ -243,6 +278,7 @@ void TestRunMode::openLaysOutTheRunScreen()
     QCOMPARE(w.form->scanTimer()->timerType(), Qt::PreciseTimer);
     QVERIFY(!w.form->stepTimer()->isActive());
     QVERIFY(!w.run().continuePanel()->isVisible());
+    QVERIFY(w.messages.switchAnswers()); // over the run the switch answers a box
 }
 
 void TestRunMode::informationLineIsNeverCutOff_data()
@@ -336,21 +372,26 @@ void TestRunMode::switchInputAsThePlatformSendsIt_data()
     QTest::addColumn<int>("launches");
     QTest::addColumn<bool>("panelShown");
     QTest::addColumn<int>("doubleClicks"); // how many second clicks Qt delivered as double clicks
-
-    QTest::newRow("four clicks 300 ms apart scan four tiles")
-        << 1 << 45 << "click click click click" << 4 << 0 << false << 2;
-    QTest::newRow("two clicks 380 ms apart launch twice") << 1 << 36 << "click click@380" << 0 << 2 << false << 1;
-    QTest::newRow("the quick second click only dismisses the continue panel")
-        << 2 << 37 << "click click" << 0 << 1 << false << 1;
-    QTest::newRow("a held key launches once in timed scanning and leaves the panel up")
-        << 2 << 37 << "down repeat repeat repeat repeat repeat repeat up" << 0 << 1 << true << 0;
-    QTest::newRow("a held key moves once in one-switch scanning")
-        << 3 << 37 << "down repeat repeat repeat up" << 1 << 0 << false << 0;
-    QTest::newRow("a held scan key moves once") << 1 << 36 << "down repeat repeat repeat up" << 1 << 0 << false << 0;
-    QTest::newRow("a held launch key launches once")
-        << 1 << 45 << "down repeat repeat repeat up" << 0 << 1 << false << 0;
-    QTest::newRow("pressed again after letting go, the key counts again")
-        << 1 << 36 << "down repeat up down@40 up" << 2 << 0 << false << 0;
+    QTest::addColumn<QString>("removed");  // a sound file deleted once the run has started
+    QTest::addColumn<int>("messages");
+    auto row = [](const char* name, int scanType, int keyRow, const char* inputs, int highlight, int launches,
+                  bool panelShown, int doubleClicks, const char* removed = "", int messages = 0) {
+        QTest::newRow(name) << scanType << keyRow << QString::fromLatin1(inputs) << highlight << launches
+                            << panelShown << doubleClicks << QString::fromLatin1(removed) << messages;
+    };
+    row("four clicks 300 ms apart scan four tiles", 1, 45, "click click click click", 4, 0, false, 2);
+    row("two clicks 380 ms apart launch twice", 1, 36, "click click@380", 0, 2, false, 1);
+    row("the quick second click only dismisses the continue panel", 2, 37, "click click", 0, 1, false, 1);
+    row("a held key launches once in timed scanning and leaves the panel up", 2, 37,
+        "down repeat repeat repeat repeat repeat repeat up", 0, 1, true, 0);
+    row("a held key moves once in one-switch scanning", 3, 37, "down repeat repeat repeat up", 1, 0, false, 0);
+    row("a held scan key moves once", 1, 36, "down repeat repeat repeat up", 1, 0, false, 0);
+    row("a held launch key launches once", 1, 45, "down repeat repeat repeat up", 0, 1, false, 0);
+    row("pressed again after letting go, the key counts again", 1, 36, "down repeat up down@40 up", 2, 0, false, 0);
+    row("a missing movement sound is reported once, then scanning goes on", 1, 36,
+        "down up down up down up down up", 4, 0, false, 0, "movement.wav", 1);
+    row("an entry's wave deleted during the run is reported once", 1, 36,
+        "down up down up down up down up down up down up down up", 1, 0, false, 0, "B.wav", 1);
 }
 
 void TestRunMode::switchInputAsThePlatformSendsIt()
@@ -362,11 +403,20 @@ void TestRunMode::switchInputAsThePlatformSendsIt()
     QFETCH(int, launches);
     QFETCH(bool, panelShown);
     QFETCH(int, doubleClicks);
+    QFETCH(QString, removed);
+    QFETCH(int, messages);
     Window w;
     w.settings.scanKeyIndex = qint16(keyRow);
-    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C", "D", "E", "F"}, scanType);
+    if (!removed.isEmpty())
+        w.settings.speechMode = qint16(SpeechMode::WaveFiles);
+    w.folder.write(QStringLiteral("stop.wav"), "RIFF");
+    w.folder.write(QStringLiteral("movement.wav"), "RIFF");
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C", "D", "E", "F"}, scanType, {}, {"B"});
     w.open(QStringLiteral("desk.swd"));
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QVERIFY(w.messages.texts().isEmpty());
+    if (!removed.isEmpty())
+        QVERIFY(QFile::remove(w.folder.file(removed)));
     w.take();
     PressRecorder counter(w.form->frameRun());
 
@@ -387,8 +437,15 @@ void TestRunMode::switchInputAsThePlatformSendsIt()
 
     QCOMPARE(counter.seen.count(QEvent::MouseButtonDblClick), doubleClicks);
     QCOMPARE(w.form->state().currentEntry, qint16(highlight));
-    QCOMPARE(w.take().count(QStringLiteral("shell.open ") + w.folder.file("A.desktop")), launches);
+    const QStringList calls = w.take();
+    QCOMPARE(calls.count(QStringLiteral("shell.open ") + w.folder.file("A.desktop")), launches);
     QCOMPARE(w.run().continuePanel()->isVisible(), panelShown);
+    QCOMPARE(w.messages.texts().size(), messages);
+    if (messages)
+        QCOMPARE(w.messages.texts().first(), QStringLiteral("Could't find file ") + w.folder.file(removed));
+    // An entry whose wave has gone is announced as one without: by the movement sound.
+    if (removed == QLatin1String("B.wav"))
+        QCOMPARE(calls.count(QStringLiteral("sound.play ") + w.folder.file("movement.wav")), 7);
 }
 
 void TestRunMode::directSelectionByTileClick()
@@ -486,6 +543,7 @@ void TestRunMode::runningAgainStopsTheRunAndCancelReturnsHome()
 
     w.run().chooser()->cancelButton()->click();
     QVERIFY(w.form->frameBanner()->isVisible());
+    QVERIFY(!w.messages.switchAnswers());
     QVERIFY(!w.run().chooser()->isVisible());
     QCOMPARE(w.form->mode(), Form1::Mode::Banner);
 }

@@ -20,6 +20,10 @@ public:
     void inform(const QString& text, const QString& title) override;
     bool askYesNo(const QString& title, const QString& text) override;
 
+    void setSwitchAnswersWhile(std::function<bool()> active) override { m_switchAnswers = std::move(active); }
+    // Whether a box shown now would also close with the switch.
+    bool switchAnswers() const { return m_switchAnswers && m_switchAnswers(); }
+
     void answerNext(bool yes) { m_answers.enqueue(yes); }
     const QList<Box>& boxes() const { return m_boxes; }
     QStringList texts() const;
@@ -29,4 +33,5 @@ private:
     CallLog* m_log;
     QList<Box> m_boxes;
     QQueue<bool> m_answers;
+    std::function<bool()> m_switchAnswers;
 };

@@ -1,0 +1,99 @@
+// The real message boxes: over a run, a switch user's own input answers them.
+#include "platform/QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+// The window behind the box; counts what reaches it.
+struct Behind : QWidget {
+    int inputs = 0;
+    void keyPressEvent(QKeyEvent*) override { ++inputs; }
+    void mousePressEvent(QMouseEvent*) override { ++inputs; }
+    void mouseDoubleClickEvent(QMouseEvent*) override { ++inputs; }
+};
+
+QMessageBox* openBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+} // namespace
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void switchAnswersOverARun_data();
+    void switchAnswersOverARun();
+};
+
+void TestMessageBoxes::switchAnswersOverARun_data()
+{
+    QTest::addColumn<bool>("runShown");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("a letter answers OK") << true << "key A" << true;
+    QTest::newRow("Space answers OK") << true << "key Space" << true;
+    QTest::newRow("a click on the screen behind answers OK") << true << "click behind" << true;
+    QTest::newRow("Ctrl is no switch") << true << "key Control" << false;
+    QTest::newRow("Alt is no switch") << true << "key Alt" << false;
+    QTest::newRow("a key still held from before is no new press") << true << "repeat A" << false;
+    QTest::newRow("Esc closes the box as it always does") << true << "key Escape" << true;
+    QTest::newRow("away from a run the box is modal: a click behind does nothing")
+        << false << "click behind" << false;
+}
+
+void TestMessageBoxes::switchAnswersOverARun()
+{
+    QFETCH(bool, runShown);
+    QFETCH(QString, input);
+    QFETCH(bool, answered);
+    Behind behind;
+    behind.resize(400, 300);
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&behind));
+    QtMessageBoxes boxes(&behind);
+    boxes.setSwitchAnswersWhile([&] { return runShown; });
+
+    bool openAfterInput = true;
+    QString text;
+    QTimer::singleShot(50, [&] {
+        QMessageBox* box = openBox();
+        QVERIFY(box);
+        text = box->text();
+        const QStringList parts = input.split(' ');
+        if (parts.first() == "click") {
+            QWindow* window = behind.windowHandle();
+            const QPointF at(200, 150);
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, {}, 1000);
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, {}, 1001);
+        } else {
+            const int key = parts.last() == "A"        ? Qt::Key_A
+                            : parts.last() == "Space"   ? Qt::Key_Space
+                            : parts.last() == "Control" ? Qt::Key_Control
+                            : parts.last() == "Alt"     ? Qt::Key_Alt
+                                                        : Qt::Key_Escape;
+            qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, key, {}, QString(), parts.first() == "repeat");
+        }
+        QCoreApplication::processEvents();
+        openAfterInput = openBox() != nullptr;
+        if (QMessageBox* still = openBox())
+            still->done(QMessageBox::Ok);
+    });
+    boxes.inform(QStringLiteral("Could't find file /x/movement.wav"), QStringLiteral("Tilemate"));
+
+    QCOMPARE(text, QStringLiteral("Could't find file /x/movement.wav"));
+    QCOMPARE(!openAfterInput, answered);
+    QCOMPARE(behind.inputs, 0); // the input that answered went no further
+}
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_messageboxes.moc"
