@@ -157,10 +157,12 @@ void TestEditorMode::enteringStartsABlankDesktop()
     QVERIFY(form.frameRun()->isHidden());
     QVERIFY(!form.frameAdmin()->isHidden());
     QCOMPARE(form.frameAdmin()->geometry(), Twips::rect(105, 0, 5460, 7740));
-    QCOMPARE(form.size(), QSize(Twips::toPx(5710), Twips::toPx(8590)));
+    // Sized and centred by the outside, frame and menu bar included.
+    const QSize outer = form.frameGeometry().size();
+    QCOMPARE(outer, QSize(Twips::toPx(5710), Twips::toPx(8590)));
     const QSize screen = form.screen()->geometry().size();
-    QCOMPARE(form.pos(), QPoint(Twips::toPx((screen.width() * 15 - form.width() * 15.0) / 2),
-                                Twips::toPx((screen.height() * 15 - form.height() * 15.0) / 2)));
+    QCOMPARE(form.pos(), QPoint(Twips::toPx((screen.width() * 15 - outer.width() * 15.0) / 2),
+                                Twips::toPx((screen.height() * 15 - outer.height() * 15.0) / 2)));
     QVERIFY(form.client()->palette().color(QPalette::Window) != QColor(Qt::black));
 
     QCOMPARE(ed.labelCount()->text(), QStringLiteral("1 of 20"));
