@@ -105,7 +105,9 @@ for ((t = 0; t < 50; t++)); do
 done
 [[ -n "$client_top" ]] || fail "the editor did not appear"
 read -r ww wh < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ { split($2, s, "x"); print s[1], s[2] }')
-(( ww == $(px 5710) )) || fail "the editor window is $ww pixels wide, not $(px 5710)"
+# The window is sized by its outside: the window manager's frame counts.
+read -r fl fr _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+(( ww + fl + fr == $(px 5710) )) || fail "the editor window is $((ww + fl + fr)) pixels wide outside, not $(px 5710)"
 echo "ok: the editor is up"
 
 # "Open a Desktop File" (first item in the editor's menu); the list has the focus, its first file chosen.
@@ -155,6 +157,7 @@ xdotool mousemove --window "$win" $(( $(px 1020) + 40 )) $(( client_top + $(px 2
 # red highlight to the second tile, "Painting"; any key then starts it.
 tile_y=$(( client_top + $(px 3380) + $(px 4760) / 2 ))
 wait_for 15 pixel_is $(( $(px 7930) + 20 )) "$tile_y" FF0000 || fail "the second tile did not turn red"
+sleep 0.5 # a key within 0.25 s of the step that lit the tile is dropped by the input filter
 xdotool key --window "$win" x
 wait_for 10 test -e "$work/markers/marker-Paint" || fail "Painting did not start"
 sleep 1
