@@ -2,6 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 
+class AppCatalog;
 class MessageBoxes;
 class Clock;
 class SoundOutput;
@@ -17,4 +18,5 @@ struct Services {
     SpeechSynth* speech = nullptr;
     Shell* shell = nullptr;
     QString settingsFile; // the user's settings; empty: the defaults, and nothing can be saved
+    AppCatalog* apps = nullptr; // the installed applications, for "Choose a Program"
 };

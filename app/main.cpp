@@ -1,8 +1,10 @@
 #include "app/Form1.h"
 #include "document/UserSettings.h"
+#include "editor/SampleDesktop.h"
 #include "platform/AudioVoice.h"
 #include "platform/Clock.h"
 #include "platform/EspeakSpeech.h"
+#include "platform/GioAppCatalog.h"
 #include "platform/GioShell.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
@@ -23,6 +25,7 @@ int main(int argc, char* argv[])
     QtMessageBoxes messages;
     SteadyClock clock;
     GioShell shell;
+    GioAppCatalog apps;
     // One voice for wave files and speech; it outlives the window that plays through it.
     AudioVoice voice;
     SdlSoundOutput sound(voice);
@@ -32,8 +35,12 @@ int main(int argc, char* argv[])
     const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
     services.folder = folder.folder;
     QApplication::setWindowIcon(QIcon(folder.folder.file(QStringLiteral("tilemate.png"))));
+    // A new user meets a desktop to try instead of an empty list.
+    if (folder.firstStart)
+        writeSampleDesktop(folder.folder.path(), apps.installedApps());
     services.clock = &clock;
     services.shell = &shell;
+    services.apps = &apps;
     services.sound = &sound;
     services.speech = &speech;
     services.settingsFile = defaultUserSettingsPath();

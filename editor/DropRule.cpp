@@ -43,14 +43,20 @@ DropDecision decideDrop(const QList<QUrl>& urls)
         decision.message = Refused;
         return decision;
     }
+    return decideChosenFile(decision.field, path);
+}
+
+DropDecision decideChosenFile(DropDecision::Field field, const QString& path)
+{
+    DropDecision decision;
     // The desktop file keeps one path a line: a name with a line break would split the entry.
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
-        decision.field = DropDecision::Field::None;
         decision.message =
             QStringLiteral("The name of the dropped file holds a line break, which a desktop file "
                            "cannot keep.\nRename the file without the line break and drop it again.");
         return decision;
     }
+    decision.field = field;
     decision.path = path;
     return decision;
 }

@@ -16,5 +16,9 @@ struct DropDecision {
 
 DropDecision decideDrop(const QList<QUrl>& urls);
 
+// A file chosen for a field in a file dialog: taken as that field, as long as the desktop file can keep its
+// path.
+DropDecision decideChosenFile(DropDecision::Field field, const QString& path);
+
 // The local path of the first item, or "" when the drop holds no file of this machine.
 QString firstDroppedPath(const QList<QUrl>& urls);

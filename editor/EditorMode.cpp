@@ -13,6 +13,7 @@
 #include "editor/FileDropTarget.h"
 #include "editor/FilePanels.h"
 #include "editor/HelpPanels.h"
+#include "editor/PageChoosers.h"
 #include "editor/PastePanel.h"
 #include "editor/SettingsPanels.h"
 #include "host/ModeHost.h"
@@ -108,6 +109,7 @@ void EditorMode::buildControls()
         connect(new FileDropTarget(p->picDrop()), &FileDropTarget::dropped, this,
                 [this, i](const QList<QUrl>& urls) { dropOnPage(i, urls); });
         connect(p->button("Cmdpaste"), &QPushButton::clicked, this, &EditorMode::pasteGraphic);
+        new PageChoosers(*this, m_host, i);
     }
 
     auto addButton = [admin](const char* name, const QString& text, double l, double t, double w, double h) {
@@ -358,7 +360,11 @@ void EditorMode::clearShortcut(int page)
 
 void EditorMode::dropOnPage(int page, const QList<QUrl>& urls)
 {
-    const DropDecision drop = decideDrop(urls);
+    takeFile(page, decideDrop(urls));
+}
+
+void EditorMode::takeFile(int page, const DropDecision& drop)
+{
     if (!drop.message.isEmpty()) {
         m_host.services().messages->inform(drop.message);
         return;

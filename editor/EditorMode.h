@@ -20,6 +20,7 @@ class QScrollBar;
 class SavePanel;
 class SettingsPanels;
 struct DesktopEntry;
+struct DropDecision;
 
 // The editor inside the main window. The document (EditorDocument) is the one copy of the desktop being
 // edited: the file commands fill it through the reader and write it through the writer, the pages and
@@ -62,6 +63,8 @@ public:
 
     // Files dropped on page i's bullseye; only the first counts.
     void dropOnPage(int page, const QList<QUrl>& urls);
+    // What a drop does once its field is decided: also the way a file chosen from the bullseye's menu comes in.
+    void takeFile(int page, const DropDecision& drop);
     // "Paste a Graphic from the Clipboard" of the page shown.
     void pasteGraphic();
 

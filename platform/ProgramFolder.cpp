@@ -59,6 +59,7 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const 
     if (dataDir.isEmpty())
         return {ProgramFolder(installedDir),
                 cannotUse(QStringLiteral("~/.local/share/tilemate"), QStringLiteral("there is no home folder"))};
+    const bool existed = QFileInfo::exists(dataDir);
     if (!QDir().mkpath(dataDir))
         return {ProgramFolder(installedDir), cannotUse(dataDir, QStringLiteral("it cannot be created"))};
     const QString path = QDir(dataDir).absolutePath();
@@ -68,7 +69,8 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const 
     QTemporaryFile probe(path + QStringLiteral("/.write-test-XXXXXX"));
     if (!probe.open())
         return {ProgramFolder(path), cannotUse(path, probe.errorString())};
-    return {ProgramFolder(path), {}};
+    const bool noDesktops = QDir(path).entryList({QStringLiteral("*.swd")}, QDir::Files).isEmpty();
+    return {ProgramFolder(path), {}, !existed && noDesktops};
 }
 
 ProgramFolder::Choice ProgramFolder::ofApplication()

@@ -25,4 +25,6 @@ private:
 struct ProgramFolder::Choice {
     ProgramFolder folder;
     QString problem;
+    // The user's data folder was made and seeded just now and holds no desktop file: a first start.
+    bool firstStart = false;
 };

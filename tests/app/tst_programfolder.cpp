@@ -48,6 +48,7 @@ private slots:
     void seedingAddsWhatIsMissingAndNeverOverwrites();
     void dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRead();
     void dataFolderThatCannotBeWrittenIsNamedAndStillUsed();
+    void onlyANewDataFolderWithoutDesktopsIsAFirstStart();
 };
 
 void TestProgramFolder::portableFolderBesideTheExecutableStaysTheProgramFolder_data()
@@ -131,6 +132,25 @@ void TestProgramFolder::dataFolderThatCannotBeWrittenIsNamedAndStillUsed()
     // The user's desktops are still there to run.
     QCOMPARE(QDir(c.folder.path()).canonicalPath(), QDir(t.data).canonicalPath());
     QVERIFY2(c.problem.contains(QDir::toNativeSeparators(QDir(t.data).absolutePath())), qPrintable(c.problem));
+}
+
+void TestProgramFolder::onlyANewDataFolderWithoutDesktopsIsAFirstStart()
+{
+    Installed t;
+    QVERIFY(ProgramFolder::choose(t.bin, t.share, t.data).firstStart);
+    QVERIFY(!ProgramFolder::choose(t.bin, t.share, t.data).firstStart); // the next start
+
+    Installed used;
+    write(used.data + QStringLiteral("/Amira.swd"), "a desktop of the user's");
+    QVERIFY(!ProgramFolder::choose(used.bin, used.share, used.data).firstStart);
+
+    Installed withDesktops;
+    write(withDesktops.share + QStringLiteral("/shipped.swd"), "a desktop that comes installed");
+    QVERIFY(!ProgramFolder::choose(withDesktops.bin, withDesktops.share, withDesktops.data).firstStart);
+
+    Installed portable;
+    write(portable.bin + QStringLiteral("/checkers.jpg"), "portable");
+    QVERIFY(!ProgramFolder::choose(portable.bin, portable.share, portable.data).firstStart);
 }
 
 QTEST_MAIN(TestProgramFolder)

@@ -32,6 +32,13 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME
 export HOME=$work/home
 mkdir -p "$HOME"
 data=$HOME/.local/share/tilemate
+# The programs the first start finds installed: two launchers with the installed icon.
+mkdir -p "$work/share/applications"
+for n in One Two; do
+  printf '[Desktop Entry]\nType=Application\nName=Sample %s\nExec=true\nIcon=tilemate\n' "$n" \
+    > "$work/share/applications/sample-${n,,}.desktop"
+done
+export XDG_DATA_DIRS=$prefix/share:$work/share
 start_xsession
 start_app() {
   "$prefix/bin/tilemate" > "$work/tilemate.log" 2>&1 &
@@ -48,6 +55,14 @@ xprop -id "$win" WM_CLASS | grep -q "\"$class\"\$" || fail "the window's class i
 for f in logo.png checkers.jpg stop.wav movement.wav user_guide.htm guide/guide.css; do
   cmp -s "$prefix/share/tilemate/$f" "$data/$f" || fail "$f was not seeded into the data folder"
 done
+
+# It also made a desktop to try from the installed programs, their icons beside it.
+for n in one two; do
+  grep -q "^$work/share/applications/sample-$n.desktop"$'\r'\$ "$data/example.swd" 2>/dev/null ||
+    fail "the first start's example.swd does not start sample-$n.desktop"
+  [[ "$(head -c 2 "$data/sample-$n.bmp" 2>/dev/null)" == BM ]] || fail "no picture for sample-$n in the data folder"
+done
+rm "$data/example.swd"
 
 # A desktop file put into the data folder is listed by the run chooser; opened, Enter starts its first entry.
 mkdir -p "$work/markers" "$work/launchers"

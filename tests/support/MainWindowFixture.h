@@ -24,7 +24,7 @@ struct MainWindowFixture {
     int exits = 0;
     std::unique_ptr<Form1> form;
 
-    explicit MainWindowFixture(bool shown = true)
+    explicit MainWindowFixture(bool shown = true, AppCatalog* apps = nullptr)
     {
         Services s;
         s.messages = &messages;
@@ -34,6 +34,7 @@ struct MainWindowFixture {
         s.speech = &speech;
         s.shell = &shell;
         s.settingsFile = folder.file(QStringLiteral("settings/tilemate.conf"));
+        s.apps = apps;
         form = std::make_unique<Form1>(s);
         form->setExitHandler([this] { ++exits; });
         if (shown)

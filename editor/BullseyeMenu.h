@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// Makes a page's bullseye a button as well as a drop target: a click, or Space or Enter while it has the
+// keyboard focus, opens a small menu to choose a picture, a program or a sound for the page.
+class BullseyeMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit BullseyeMenu(QWidget* bullseye);
+
+    QMenu* menu() const { return m_menu; }
+    void popUp();
+
+signals:
+    void choosePicture();
+    void chooseProgram();
+    void chooseSound();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_bullseye;
+    QMenu* m_menu;
+};

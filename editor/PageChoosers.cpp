@@ -1,0 +1,91 @@
+#include "editor/PageChoosers.h"
+
+#include "app/Services.h"
+#include "document/EditorDocument.h"
+#include "editor/BullseyeMenu.h"
+#include "editor/DropRule.h"
+#include "editor/EditorMode.h"
+#include "editor/EntryPage.h"
+#include "editor/ProgramChooser.h"
+#include "editor/ProgramEntry.h"
+#include "host/ModeHost.h"
+#include "platform/MessageBoxes.h"
+
+#include <QFileDialog>
+#include <QLabel>
+
+namespace {
+// Name filters match letter case on this system; pictures from cameras and old machines are in capitals.
+QString bothCases(const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const QString& e : extensions)
+        patterns << QStringLiteral("*.") + e << QStringLiteral("*.") + e.toUpper();
+    return patterns.join(QLatin1Char(' '));
+}
+} // namespace
+
+PageChoosers::PageChoosers(EditorMode& editor, ModeHost& host, int page)
+    : QObject(editor.page(page)), m_editor(editor), m_host(host), m_page(page),
+      m_menu(new BullseyeMenu(editor.page(page)->picDrop()))
+{
+    connect(m_menu, &BullseyeMenu::choosePicture, this, &PageChoosers::choosePicture);
+    connect(m_menu, &BullseyeMenu::chooseProgram, this, &PageChoosers::chooseProgram);
+    connect(m_menu, &BullseyeMenu::chooseSound, this, &PageChoosers::chooseSound);
+}
+
+void PageChoosers::choosePicture()
+{
+    chooseFile("ChoosePicture", QStringLiteral("Choose a Picture"),
+               QStringLiteral("Pictures (%1)")
+                   .arg(bothCases({QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                   QStringLiteral("gif"), QStringLiteral("png")})),
+               int(DropDecision::Field::Graphic));
+}
+
+void PageChoosers::chooseSound()
+{
+    chooseFile("ChooseSound", QStringLiteral("Choose a Sound"),
+               QStringLiteral("Wave files (%1)").arg(bothCases({QStringLiteral("wav")})),
+               int(DropDecision::Field::Wave));
+}
+
+void PageChoosers::chooseFile(const char* name, const QString& title, const QString& filter, int field)
+{
+    auto* dialog = new QFileDialog(m_host.hostWindow(), title, m_host.services().folder.path(), filter);
+    dialog->setObjectName(QLatin1String(name));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, field](const QString& path) {
+        m_editor.takeFile(m_page, decideChosenFile(DropDecision::Field(field), path));
+    });
+    dialog->open();
+}
+
+void PageChoosers::chooseProgram()
+{
+    AppCatalog* catalog = m_host.services().apps;
+    const QList<InstalledApp> apps = catalog ? catalog->installedApps() : QList<InstalledApp>();
+    if (apps.isEmpty()) {
+        m_host.services().messages->inform(QStringLiteral("No installed programs were found"));
+        return;
+    }
+    auto* chooser = new ProgramChooser(apps, m_host.hostWindow());
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &ProgramChooser::chosen, this, &PageChoosers::useProgram);
+    chooser->open();
+}
+
+void PageChoosers::useProgram(const InstalledApp& app)
+{
+    DesktopEntry filled = m_host.editorDocument().pages[size_t(m_page)];
+    const QString checkers = m_host.services().folder.file(QStringLiteral("checkers.jpg"));
+    const ProgramFill fill = fillEntryWithProgram(filled, app, m_host.services().folder.path(), checkers);
+    m_host.editorDocument().pages[size_t(m_page)].programName = filled.programName;
+    m_editor.takeFile(m_page, decideChosenFile(DropDecision::Field::Shortcut, filled.shortcutFile));
+    if (!fill.picture.isEmpty())
+        m_editor.takeFile(m_page, decideChosenFile(DropDecision::Field::Graphic, fill.picture));
+    if (!fill.problem.isEmpty())
+        m_host.services().messages->inform(fill.problem);
+}

@@ -1,0 +1,148 @@
+#include "editor/ProgramEntry.h"
+
+#include "document/DesktopEntry.h"
+#include "editor/PictureFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QStandardPaths>
+
+namespace {
+QByteArray asBmp(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "bmp").write(onWhite(picture));
+    return bytes;
+}
+
+bool holds(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+// Where the platform gives no icon theme (a headless session, a bare window manager), the standard folders
+// of the desktop's icon themes are still where the launchers' icons are.
+void ensureIconThemes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QStringList standard =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                  QStandardPaths::LocateDirectory);
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir : standard)
+        if (!paths.contains(dir))
+            paths << dir;
+    QIcon::setThemeSearchPaths(paths);
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    QStringList fallback = QIcon::fallbackSearchPaths();
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                        QStringLiteral("pixmaps"), QStandardPaths::LocateDirectory))
+        if (!fallback.contains(dir))
+            fallback << dir;
+    QIcon::setFallbackSearchPaths(fallback);
+}
+} // namespace
+
+QImage programIcon(const QString& icon, int size)
+{
+    if (icon.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(icon)) {
+        QImageReader reader(icon);
+        reader.setAutoTransform(true);
+        const QSize own = reader.size();
+        if (own.isValid() && (own.width() > size || own.height() > size))
+            reader.setScaledSize(own.scaled(size, size, Qt::KeepAspectRatio));
+        return reader.read();
+    }
+    ensureIconThemes();
+    const QIcon themed = QIcon::fromTheme(icon);
+    if (themed.isNull())
+        return {};
+    const QSize best = themed.actualSize(QSize(size, size));
+    if (best.isEmpty())
+        return {};
+    return themed.pixmap(best).toImage();
+}
+
+QString programPictureName(const QString& appId)
+{
+    QString base = appId;
+    if (base.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+        base.chop(8);
+    QString name;
+    for (const QChar c : std::as_const(base)) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                           c == u'.' || c == u'-' || c == u'_';
+        name += plain ? c : QChar(u'_');
+    }
+    // Room for "-9999.bmp" within the 255 bytes a file name may have.
+    name.truncate(200);
+    if (name.startsWith(u'.'))
+        name[0] = u'_';
+    return name.isEmpty() ? QStringLiteral("program") : name;
+}
+
+QString writeProgramPicture(const QImage& picture, const QString& folder, const QString& appId,
+                            QString* problem)
+{
+    const QString base = programPictureName(appId);
+    const QByteArray bytes = asBmp(picture);
+    for (int n = 1; n <= 9999; ++n) {
+        const QString path = folder + QLatin1Char('/') + base +
+                             (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".bmp");
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+            if (holds(path, bytes))
+                return path;
+            continue;
+        }
+        const QString failed = writePictureAsBmp(picture, path);
+        if (failed.isEmpty())
+            return path;
+        *problem = failed;
+        return {};
+    }
+    *problem = QStringLiteral("every name for it is taken");
+    return {};
+}
+
+ProgramFill fillEntryWithProgram(DesktopEntry& entry, const InstalledApp& app, const QString& folder,
+                                 const QString& checkersPath)
+{
+    entry.shortcutFile = app.desktopFile;
+    if (entry.programName.isEmpty())
+        entry.programName = app.name;
+    ProgramFill fill;
+    const bool checkerboard = entry.graphicFile.isEmpty() || entry.graphicFile == checkersPath;
+    if (!checkerboard || app.icon.isEmpty())
+        return fill;
+    const QImage icon = programIcon(app.icon);
+    if (icon.isNull()) {
+        fill.problem = QStringLiteral("The picture for %1 could not be made: its icon \"%2\" could not be loaded.\n"
+                                      "The page keeps the checkerboard; drop or choose a picture for it.")
+                           .arg(app.name, app.icon);
+        return fill;
+    }
+    QString why;
+    const QString path = writeProgramPicture(icon, folder, app.id, &why);
+    if (path.isEmpty()) {
+        fill.problem = QStringLiteral("The picture for %1 could not be saved in the program folder\n%2\n(%3).\n"
+                                      "The page keeps the checkerboard.")
+                           .arg(app.name, QDir::toNativeSeparators(folder), why);
+        return fill;
+    }
+    entry.graphicFile = path;
+    fill.picture = path;
+    return fill;
+}
