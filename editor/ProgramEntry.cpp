@@ -52,6 +52,32 @@ void ensureIconThemes()
             fallback << dir;
     QIcon::setFallbackSearchPaths(fallback);
 }
+// An icon of the hicolor theme found by its folders alone, for themes installed without their index
+// (a private prefix): the largest of the "NxN/apps" sizes up to `size`, else the smallest larger one.
+QString iconFromThemeFolders(const QString& icon, int size)
+{
+    QString best;
+    int bestSize = 0;
+    auto better = [size](int candidate, int current) {
+        if (current == 0)
+            return true;
+        if (candidate <= size)
+            return current > size || candidate > current;
+        return current > size && candidate < current;
+    };
+    for (const QString& dir : QIcon::themeSearchPaths()) {
+        const QDir hicolor(dir + QStringLiteral("/hicolor"));
+        for (const QString& sizeDir : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+            const int n = sizeDir.section(QLatin1Char('x'), 0, 0).toInt();
+            const QString path = hicolor.filePath(sizeDir + QStringLiteral("/apps/") + icon + QStringLiteral(".png"));
+            if (n > 0 && better(n, bestSize) && QFileInfo::exists(path)) {
+                best = path;
+                bestSize = n;
+            }
+        }
+    }
+    return best;
+}
 } // namespace
 
 QImage programIcon(const QString& icon, int size)
@@ -68,8 +94,10 @@ QImage programIcon(const QString& icon, int size)
     }
     ensureIconThemes();
     const QIcon themed = QIcon::fromTheme(icon);
-    if (themed.isNull())
-        return {};
+    if (themed.isNull()) {
+        const QString found = iconFromThemeFolders(icon, size);
+        return found.isEmpty() ? QImage() : programIcon(found, size);
+    }
     const QSize best = themed.actualSize(QSize(size, size));
     if (best.isEmpty())
         return {};
