@@ -10,20 +10,24 @@
 
 namespace {
 // Writes to a temporary file and renames it over the old one only when every byte is on disk.
-bool writeAtomically(const QString& path, const QByteArray& bytes, qint64 failAfterBytes, QString* error)
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that the disk cuts short (full, or over the file-size limit) is flushed at
+    // commit without an error, and the shortened file would replace the old one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = out.errorString();
         return false;
     }
-    if (failAfterBytes >= 0 && failAfterBytes < bytes.size()) {
-        out.write(bytes.left(failAfterBytes));
+    const qint64 written = out.write(bytes);
+    if (written != bytes.size()) {
+        *error = written < 0 ? out.errorString()
+                             : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size());
         out.cancelWriting();
-        *error = QStringLiteral("No space left on device");
+        out.commit(); // removes the temporary file
         return false;
     }
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.commit()) {
         *error = out.errorString();
         return false;
     }
@@ -32,7 +36,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, qint64 failAf
 } // namespace
 
 SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
-                           const QString& programFolder, qint64 failAfterBytes)
+                           const QString& programFolder)
 {
     SaveResult result;
     result.boxText = typedName;
@@ -78,8 +82,7 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
     }
 
     QString error;
-    if (!writeAtomically(programFile(programFolder, name.fileName), DesktopFileFormat::write(file), failAfterBytes,
-                         &error)) {
+    if (!writeAtomically(programFile(programFolder, name.fileName), DesktopFileFormat::write(file), &error)) {
         result.outcome = SaveResult::Outcome::WriteFailed;
         result.message = QStringLiteral("The desktop file %1 could not be saved:\n%2\nNothing was changed on disk.")
                              .arg(name.fileName, error);

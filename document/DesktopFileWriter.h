@@ -15,6 +15,5 @@ struct SaveResult {
 
 // Saves the editor's document under the name typed on the Save panel, in the program folder.
 // The write is atomic: a failed save leaves any earlier file whole and the document and AppState untouched.
-// failAfterBytes >= 0 makes the write fail after that many bytes, as a full disk would (for tests).
 SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
-                           const QString& programFolder, qint64 failAfterBytes = -1);
+                           const QString& programFolder);

@@ -47,9 +47,19 @@ bool hasRefusedCharacters(const QString& fileName)
 
 QString refusedNameMessage(const QString& fileName)
 {
-    if (!hasRefusedCharacters(fileName))
-        return {};
-    return QStringLiteral("The name \"%1\" cannot be used for a desktop file.\n"
-                          "Type a name without \"..\" and without any of these characters: \\ / : * ? \" < > |")
-        .arg(fileName);
+    // Refused everywhere a desktop file may be carried, so a file saved here also opens on Windows. Without
+    // separators a name cannot leave the program folder, so dots inside it ("Wait...") do no harm.
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    bool bad = fileName == QLatin1String(".") || fileName == QLatin1String("..");
+    for (QChar c : fileName)
+        bad = bad || c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c);
+    if (bad)
+        return QStringLiteral("The name \"%1\" cannot be used for a desktop file.\n"
+                              "Type a name without any of these characters: \\ / : * ? \" < > |")
+            .arg(fileName);
+    if (fileName.startsWith(QLatin1Char('.')))
+        return QStringLiteral("The name \"%1\" starts with a dot, which would hide the desktop file from every list.\n"
+                              "Type a name that does not start with a dot.")
+            .arg(fileName);
+    return {};
 }

@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -87,8 +92,7 @@ void TestDesktopFileSave::fileNameRule_data()
     QTest::newRow("spaces only need a name") << "    " << int(O::NameRequired) << "Filename required" << "";
     QTest::newRow("nothing typed needs a name") << "" << int(O::NameRequired) << "Filename required" << "";
     const QString refused = QStringLiteral("The name \"%1\" cannot be used for a desktop file.\n"
-                                           "Type a name without \"..\" and without any of these characters: "
-                                           "\\ / : * ? \" < > |");
+                                           "Type a name without any of these characters: \\ / : * ? \" < > |");
     QTest::newRow("a folder separator is refused") << "sub/desk" << int(O::NameRefused) << refused.arg("sub/desk.swd")
                                                    << "sub/desk.swd";
     QTest::newRow("a way out of the folder is refused")
@@ -96,6 +100,17 @@ void TestDesktopFileSave::fileNameRule_data()
     QTest::newRow("a backslash is refused") << "a\\b" << int(O::NameRefused) << refused.arg("a\\b.swd") << "a\\b.swd";
     QTest::newRow("a control character is refused")
         << "a\tb" << int(O::NameRefused) << refused.arg("a\tb.swd") << "a\tb.swd";
+    QTest::newRow("dots inside a name do no harm") << "Wait..." << int(O::Saved) << "" << "Wait....swd";
+    QTest::newRow("a name starting with a dot would be hidden from every list")
+        << ".hidden" << int(O::NameRefused)
+        << "The name \".hidden.swd\" starts with a dot, which would hide the desktop file from every list.\n"
+           "Type a name that does not start with a dot."
+        << ".hidden.swd";
+    QTest::newRow("two dots alone start with a dot too")
+        << ".." << int(O::NameRefused)
+        << "The name \"...swd\" starts with a dot, which would hide the desktop file from every list.\n"
+           "Type a name that does not start with a dot."
+        << "...swd";
 }
 
 void TestDesktopFileSave::fileNameRule()
@@ -209,17 +224,29 @@ void TestDesktopFileSave::failedSaveLeavesTheOldFileWhole()
     TempProgramFolder folder;
     const QByteArray old = " 1 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 0 \r\n 1 \r\nA\r\n\r\n\r\n\r\n\r\nB\r\n\r\n\r\n\r\n\r\n";
     folder.write("desk.swd", old);
-    EditorDocument doc = twoPages(folder.file("checkers.jpg"));
-    AppState state;
-    state.changesNotSaved = 1;
+    const EditorDocument doc = twoPages(folder.file("checkers.jpg"));
 
-    const SaveResult r = saveDesktopFile(doc, state, "desk", folder.path(), 20);
-    QCOMPARE(r.outcome, SaveResult::Outcome::WriteFailed);
-    QCOMPARE(r.message, QStringLiteral("The desktop file desk.swd could not be saved:\nNo space left on device\n"
-                                       "Nothing was changed on disk."));
+    // A child whose file-size limit stops the write part-way, as a full disk would.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{20, 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        AppState state;
+        state.changesNotSaved = 1;
+        const SaveResult r = saveDesktopFile(doc, state, "desk", folder.path());
+        const bool reported = r.outcome == SaveResult::Outcome::WriteFailed &&
+                              r.message.startsWith("The desktop file desk.swd could not be saved:\n") &&
+                              r.message.endsWith("\nNothing was changed on disk.") && state.changesNotSaved == 1;
+        _exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // the failure was reported and the document kept its changes
     QCOMPARE(readAll(folder.file("desk.swd")), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"checkers.jpg", "desk.swd"}));
-    QCOMPARE(state.changesNotSaved, qint16(1));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopFileSave)
