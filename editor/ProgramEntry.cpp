@@ -88,7 +88,9 @@ QImage programIcon(const QString& icon, int size)
         QImageReader reader(icon);
         reader.setAutoTransform(true);
         const QSize own = reader.size();
-        if (own.isValid() && (own.width() > size || own.height() > size))
+        // A drawing has no size of its own worth keeping: it is drawn at the size asked for.
+        const bool drawing = reader.format() == "svg" || reader.format() == "svgz";
+        if (own.isValid() && (drawing || own.width() > size || own.height() > size))
             reader.setScaledSize(own.scaled(size, size, Qt::KeepAspectRatio));
         return reader.read();
     }

@@ -154,6 +154,7 @@ private slots:
     void pictureNames_data();
     void pictureNames();
     void pictureFilesAreNeverOverwritten();
+    void drawnIconsComeAtFullSize();
     void sampleDesktopPrefersKindsOfPrograms();
     void sampleDesktopIsMadeFromTheInstalledList();
 };
@@ -396,6 +397,20 @@ void TestChoosing::pictureFilesAreNeverOverwritten()
                                  &problem),
              folder.filePath(QStringLiteral("paint-3.bmp")));
     QCOMPARE(problem, QString());
+}
+
+void TestChoosing::drawnIconsComeAtFullSize()
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("drawn.svg"));
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+            "<rect width='48' height='48' fill='#0000ff'/></svg>");
+    f.close();
+    const QImage icon = programIcon(svg);
+    QCOMPARE(icon.size(), QSize(256, 256));
+    QCOMPARE(at(icon, 0.5, 0.5), QColor(Qt::blue));
 }
 
 void TestChoosing::sampleDesktopPrefersKindsOfPrograms()
