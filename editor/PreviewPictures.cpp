@@ -2,7 +2,6 @@
 
 #include "assets/Checkerboard.h"
 
-#include <QImageReader>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -11,15 +10,7 @@ namespace {
 PreviewPicture decode(const QString& path, QSize size, PictureDecode mode)
 {
     PreviewPicture p;
-    QImageReader reader(path);
-    if (mode == PictureDecode::Scaled)
-        reader.setScaledSize(size);
-    if (!reader.read(&p.image)) {
-        p.problem = reader.errorString();
-        p.image = QImage();
-    } else if (p.image.size() != size) {
-        p.image = p.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    p.image = decodePictureAt(path, size, &p.problem, mode);
     return p;
 }
 } // namespace

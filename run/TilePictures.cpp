@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -64,23 +65,23 @@ QImage shrink(QImage image, QSize target)
 }
 } // namespace
 
-DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
-                                 PictureDecode mode, const std::atomic<bool>* cancelled)
+namespace {
+// Opens the picture and reads its header; `size` gives the wanted size from the picture's own.
+QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, PictureDecode mode,
+              const std::atomic<bool>* cancelled, QString* error)
 {
-    DecodedPicture d;
     CancellableFile file(path, cancelled);
     if (!file.open(QIODevice::ReadOnly)) {
-        d.error = file.errorString();
-        return d;
+        *error = file.errorString();
+        return {};
     }
     QImageReader reader(&file);
     const QSize own = reader.size();
     if (!own.isValid() || own.isEmpty()) {
-        d.error = reader.errorString();
-        return d;
+        *error = reader.errorString();
+        return {};
     }
-    d.shownTwips = fitPictureInTile(QSizeF(own) * TwipsPerPixel, tileWidth, tileHeight);
-    const QSize target = pixelsFor(d.shownTwips, dpr);
+    const QSize target = size(own);
     // Decoding straight to the shown size is what keeps large photographs fast and small. Only readers that
     // do it themselves are asked to: for the others Qt decodes whole and then stretches whatever came out,
     // which would hide a picture that decoded at a size other than its header's. Pictures with a colour
@@ -97,20 +98,41 @@ DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 t
     QImage image;
     // A failed read can leave a part of the picture behind, at some other size: it is not shown.
     if (!reader.read(&image)) {
-        d.error = reader.errorString();
-        return d;
+        *error = reader.errorString();
+        return {};
     }
     if (cancelled && cancelled->load()) {
-        d.error = QStringLiteral("cancelled");
-        return d;
+        *error = QStringLiteral("cancelled");
+        return {};
     }
     if (image.size() != asked) {
-        d.error = Damaged;
-        return d;
+        *error = Damaged;
+        return {};
     }
-    d.image = shrink(std::move(image), target);
+    return shrink(std::move(image), target);
+}
+} // namespace
+
+DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
+                                 PictureDecode mode, const std::atomic<bool>* cancelled)
+{
+    DecodedPicture d;
+    const auto shown = [&](QSize own) {
+        d.shownTwips = fitPictureInTile(QSizeF(own) * TwipsPerPixel, tileWidth, tileHeight);
+        return pixelsFor(d.shownTwips, dpr);
+    };
+    d.image = decode(path, shown, mode, cancelled, &d.error);
     d.image.setDevicePixelRatio(dpr);
     return d;
+}
+
+QImage decodePictureAt(const QString& path, QSize size, QString* error, PictureDecode mode)
+{
+    QString problem;
+    QImage image = decode(path, [size](QSize) { return size; }, mode, nullptr, &problem);
+    if (error)
+        *error = problem;
+    return image;
 }
 
 TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, qint32 tileHeight, qreal dpr,

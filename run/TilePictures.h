@@ -39,6 +39,11 @@ DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 t
                                  PictureDecode mode = PictureDecode::Scaled,
                                  const std::atomic<bool>* cancelled = nullptr);
 
+// A picture decoded to exactly `size` pixels, stretched when its proportions differ (as the editor's previews
+// show pictures), with the same care as a tile's; null with the reason in `error` when it cannot be.
+QImage decodePictureAt(const QString& path, QSize size, QString* error = nullptr,
+                       PictureDecode mode = PictureDecode::Scaled);
+
 // The checkerboard for a tile of this size: from its file, or drawn when the file is unusable.
 TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, qint32 tileHeight,
                                 qreal devicePixelRatio, bool* fileUnusable);
