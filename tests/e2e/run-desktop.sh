@@ -36,7 +36,7 @@ chmod 700 "$work/runtime"
 names=(Paint Music Story)
 colours=('\xd0\x40\x40' '\x40\x90\xd0' '\x40\xb0\x50')
 for i in 0 1 2; do
-  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
+  printf '#!/bin/sh\necho launched >> "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
   chmod +x "$work/launchers/mark-$i.sh"
   printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "${names[i]}" "$work/launchers/mark-$i.sh" \
     > "$work/launchers/${names[i]}.desktop"
@@ -142,6 +142,15 @@ import -window root "$screenshot"
 sleep 0.5 # inputs closer than 0.25 s to the last one are dropped
 xdotool mousemove --window "$win" 500 $(( client_top + 60 )) click 1
 expect_only_marker 2 "two switches: Space, Space, click"
+# A quick double click is two clicks: X sends its second press as a double click, and it launches again.
+sleep 0.5
+xdotool mousemove --window "$win" 500 $(( client_top + 60 )) click --repeat 2 --delay 300 1
+wait_for 10 eval '[[ "$(wc -l < "$work/markers/marker-2" 2>/dev/null)" -eq 2 ]]' ||
+  fail "two switches: a double click 300 ms apart did not launch twice"
+sleep 1
+[[ "$(wc -l < "$work/markers/marker-2")" -eq 2 ]] || fail "two switches: a double click launched more than twice"
+rm -f "$work/markers"/*
+echo "ok: two switches: a quick double click launches twice"
 
 # Timed scanning at 2 s: wait until the second tile is highlighted, then any key starts it.
 choose 1
