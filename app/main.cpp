@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "document/UserSettings.h"
 #include "editor/SampleDesktop.h"
@@ -9,16 +10,27 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/SdlSoundOutput.h"
+#include "run/RunMode.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilemate"));
     QApplication::setApplicationVersion(QStringLiteral(TILEMATE_VERSION));
+    // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
+    const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+    if (command.finished) {
+        std::fputs(command.out.toLocal8Bit().constData(), stdout);
+        std::fputs(command.err.toLocal8Bit().constData(), stderr);
+        return command.exitCode;
+    }
     // Ties the window to its launcher, so the desktop shows the launcher's name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tilemate.Tilemate"));
 
@@ -50,5 +62,9 @@ int main(int argc, char* argv[])
     window.show();
     if (!folder.problem.isEmpty())
         QTimer::singleShot(0, &window, [&] { messages.inform(folder.problem, MessageBoxes::appTitle()); });
+    if (!command.runFile.isEmpty()) {
+        const QString file = desktopFileToRun(command.runFile);
+        QTimer::singleShot(0, &window, [&window, file] { window.runMode()->runDesktopFileNamed(file); });
+    }
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "document/EditorDocument.h"
 #include "document/FileChecks.h"
 
+#include <QDir>
 #include <QFile>
 #include <limits>
 
@@ -21,7 +22,8 @@ QString missingMessage(const char* first, const QString& path, const QString& na
 // Reads and parses the file; on failure the report holds the reason.
 bool readFile(const QString& fileName, const QString& folder, Parsed* parsed, LoadReport* report)
 {
-    QFile file(programFile(folder, fileName));
+    // A desktop file named on the command line may stand anywhere.
+    QFile file(QDir::isAbsolutePath(fileName) ? fileName : programFile(folder, fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         report->messages << QStringLiteral("The desktop file %1 could not be opened:\n%2")
                                 .arg(fileName, file.errorString());

@@ -96,9 +96,25 @@ void RunMode::hideTiles()
 
 void RunMode::runDesktopFile()
 {
+    if (enterRunMode())
+        showRunChooser();
+}
+
+void RunMode::runDesktopFileNamed(const QString& fileName)
+{
+    if (!enterRunMode())
+        return;
+    if (!startRun(fileName)) {
+        m_chooser->hide();
+        m_form.showBannerScreen();
+    }
+}
+
+bool RunMode::enterRunMode()
+{
     m_form.stopScanTimers();
     if (!m_form.confirmDiscardChanges())
-        return;
+        return false;
     AppState& state = m_form.state();
     state.changesNotSaved = 0;
     m_live = false;
@@ -110,7 +126,7 @@ void RunMode::runDesktopFile()
     state.awaitingContinue = 0;
     m_continue->hide();
     m_form.setMode(Form1::Mode::Run);
-    showRunChooser();
+    return true;
 }
 
 void RunMode::showRunChooser()
@@ -147,9 +163,16 @@ void RunMode::cancelRun()
 
 void RunMode::startRunFromChooser()
 {
+    const QString chosen = m_chooser->selectedFileName();
+    // Nothing of a damaged file can run; the user picks another file or cancels.
+    if (!startRun(chosen) && !chosen.isEmpty())
+        showRunChooser();
+}
+
+bool RunMode::startRun(const QString& chosen)
+{
     AppState& state = m_form.state();
     const ProgramFolder& folder = m_form.services().folder;
-    const QString chosen = m_chooser->selectedFileName();
     resetToBlankDesktop(m_form.editorDocument(), state, folder.file(QStringLiteral("checkers.jpg")));
     state.currentEntry = 0;
     m_chooser->hide();
@@ -164,17 +187,15 @@ void RunMode::startRunFromChooser()
     state.desktopFileName = chosen;
     if (chosen.isEmpty()) {
         m_form.services().messages->inform(QStringLiteral("Please choose a Scanning File"));
-        return;
+        return false;
     }
     const LoadReport report = loadDesktopForRun(chosen, folder.path(), state);
     for (const QString& message : report.messages)
         m_form.services().messages->inform(message);
-    if (!report.loaded) {
-        // Nothing of a damaged file can run; the user picks another file or cancels.
-        showRunChooser();
-        return;
-    }
+    if (!report.loaded)
+        return false;
     layOutRunScreen();
+    return true;
 }
 
 void RunMode::layOutRunScreen()

@@ -31,6 +31,9 @@ public:
     void runDesktopFile();
     void showRunChooser();
     void startRunFromChooser();
+    // Straight into the run of one desktop file, as the chooser's Open does; the banner if it cannot run.
+    // A bare name is a file in the program folder.
+    void runDesktopFileNamed(const QString& fileName);
     void cancelRun();
     void layOutRunScreen();
     // The switch settings take effect at once; the display settings when the next run is laid out.
@@ -58,6 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool enterRunMode();
+    // False when nothing can run: no file chosen, or the reader refused it (its messages are shown).
+    bool startRun(const QString& chosen);
     void hideTiles();
     void showTilePictures(const TilePictureSet& set);
 

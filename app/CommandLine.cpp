@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A switch-accessible launcher desktop."));
+    // Our own help option: the stock one also offers --help-all, whose Qt options only showHelp() prints.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption run(
+        QStringLiteral("run"),
+        QStringLiteral("Start straight into the run of the desktop FILE: a bare name is looked up in the "
+                       "program folder, a path is used as given."),
+        QStringLiteral("FILE"));
+    parser.addOption(run);
+
+    CommandLine result;
+    const bool parsed = parser.parse(arguments);
+    QString problem = parsed ? QString() : parser.errorText();
+    if (parsed && !parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    if (parsed && parser.isSet(run) && parser.value(run).isEmpty())
+        problem = QStringLiteral("The desktop file to run has no name.");
+    if (!problem.isEmpty()) {
+        result.finished = true;
+        result.exitCode = 2;
+        result.err = problem + QLatin1Char('\n') + parser.helpText();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.finished = true;
+        result.out = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.finished = true;
+        result.out = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                     QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+    result.runFile = parser.value(run);
+    return result;
+}
+
+QString desktopFileToRun(const QString& argument)
+{
+    const bool bareName = !argument.contains(QLatin1Char('/')) && !argument.contains(QDir::separator());
+    if (bareName)
+        return argument;
+    return QFileInfo(argument).absoluteFilePath();
+}
