@@ -155,7 +155,7 @@ echo "ok: two switches: a quick double click launches twice"
 # Timed scanning at 2 s: wait until the second tile is highlighted, then any key starts it.
 choose 1
 wait_highlight 1 FF0000
-sleep 0.7
+sleep 0.4 # past the 0.25 s input filter, well before the next 2 s step
 xdotool key --window "$win" x
 expect_only_marker 1 "timed: key on the second tile"
 # The continue panel waits; a key dismisses it without starting anything.
