@@ -6,26 +6,7 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e-choose.XXXXXX")
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -n "${DISPLAY:-}" && -n "${FAILSHOT:-}" ]] && import -window root "$FAILSHOT" 2>/dev/null || true
-  cat "$work/tilemate.log" >&2 2>/dev/null || true
-  exit 1
-}
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 10))
-  for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "$0")/common.sh" -choose
 
 # --- installed programs: launchers that leave markers, each with an icon of its own colour ---
 cp -r "$program" "$work/prog"

@@ -7,27 +7,8 @@ set -euo pipefail
 program=$1
 screenshot=$2
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e-edit.XXXXXX")
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -n "${DISPLAY:-}" ]] && import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
-  cat "$work/tilemate.log" >&2 2>/dev/null || true
-  exit 1
-}
-# Waits up to $1 seconds for the command in the remaining arguments to succeed.
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 10))
-  for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+FAILSHOT="${screenshot%.png}-failure.png"
+source "$(dirname "$0")/common.sh" -edit
 # Twips to pixels, to nearest.
 px() { echo $(( ($1 * 2 + 15) / 30 )); }
 

@@ -5,25 +5,8 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e.XXXXXX")
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/tilemate.log" >&2 2>/dev/null || true
-  exit 1
-}
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 10))
-  for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+FAILSHOT=
+source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
 mkdir -p "$work/runtime" "$work/config/tilemate" "$work/launchers"
