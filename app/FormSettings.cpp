@@ -1,12 +1,15 @@
 #include "app/FormSettings.h"
 
 #include "app/SwitchTryArea.h"
+#include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SpeechSynth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -122,6 +125,16 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     voiceForm->addRow(rowLabel(QStringLiteral("V&olume"), m_volume), m_volume);
     voiceForm->addRow(m_test);
 
+    // Starting at login
+    auto* loginGroup = new QGroupBox(QStringLiteral("Starting"), this);
+    loginGroup->setObjectName(QStringLiteral("GroupLogin"));
+    m_login = new QComboBox(loginGroup);
+    m_login->setObjectName(QStringLiteral("ComboLogin"));
+    m_login->setAccessibleName(QStringLiteral("Start this desktop file when I log in"));
+    auto* loginForm = new QFormLayout(loginGroup);
+    loginForm->addRow(rowLabel(QStringLiteral("&Start this desktop file when I log in"), m_login), m_login);
+    loginGroup->setVisible(!services.login.entryPath.isEmpty());
+
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("LabelSettingsNotes"));
     m_notes->setWordWrap(true);
@@ -143,6 +156,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     layout->addWidget(switchGroup);
     layout->addWidget(displayGroup);
     layout->addWidget(voiceGroup);
+    layout->addWidget(loginGroup);
     layout->addWidget(m_notes);
     layout->addWidget(buttons);
 
@@ -156,6 +170,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_rate->setValue(current.speech.rateWpm);
     m_volume->setValue(current.speech.volume);
     fillVoices(current.speech.voice);
+    fillLoginChoices();
     if (!replaced.isEmpty()) {
         const QString note =
             QStringLiteral("Some values in ") + path +
@@ -194,6 +209,46 @@ void FormSettings::fillVoices(const QString& current)
     m_voice->setCurrentIndex(index);
 }
 
+void FormSettings::fillLoginChoices()
+{
+    const StartAtLogin& login = m_services.login;
+    m_login->addItem(QStringLiteral("none"), QString());
+    if (login.entryPath.isEmpty())
+        return;
+    const QStringList names = QDir(login.folder).entryList({QStringLiteral("*.swd")}, QDir::Files,
+                                                           QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names)
+        m_login->addItem(QFileInfo(name).completeBaseName(), QDir(login.folder).filePath(name));
+    m_loginSaved = LoginStart::chosenFile(login.entryPath);
+    if (m_loginSaved.isEmpty())
+        return;
+    int index = m_login->findData(m_loginSaved);
+    if (index < 0) {
+        // Chosen elsewhere, or since removed: still shown, so saving other settings keeps it.
+        const QString note = QFileInfo::exists(m_loginSaved) ? QString() : QStringLiteral(" (missing)");
+        m_login->addItem(m_loginSaved + note, m_loginSaved);
+        index = m_login->count() - 1;
+    }
+    m_login->setCurrentIndex(index);
+}
+
+bool FormSettings::saveLoginChoice()
+{
+    const QString chosenFile = m_login->currentData().toString();
+    if (m_services.login.entryPath.isEmpty() || chosenFile == m_loginSaved)
+        return true;
+    const QString problem =
+        chosenFile.isEmpty()
+            ? LoginStart::remove(m_services.login.entryPath)
+            : LoginStart::write(m_services.login.entryPath, m_services.login.executable, chosenFile);
+    if (!problem.isEmpty()) {
+        m_services.messages.inform(problem);
+        return false;
+    }
+    m_loginSaved = chosenFile;
+    return true;
+}
+
 UserSettings FormSettings::chosen() const
 {
     UserSettings s;
@@ -206,6 +261,8 @@ UserSettings FormSettings::chosen() const
 
 void FormSettings::save()
 {
+    if (!saveLoginChoice())
+        return;
     const UserSettings settings = chosen();
     const QString problem = writeUserSettings(m_path, settings);
     if (!problem.isEmpty()) {

@@ -20,10 +20,18 @@ class SwitchTryArea;
 class FormSettings : public QDialog {
     Q_OBJECT
 public:
+    // Where "Start this desktop file when I log in" keeps its choice; without an entry path the choice is
+    // not offered.
+    struct StartAtLogin {
+        QString entryPath;
+        QString executable; // what the entry starts
+        QString folder;     // the desktop files offered
+    };
     struct Services {
         SpeechSynth& speech;
         MessageBoxes& messages;
         const Clock& clock;
+        StartAtLogin login;
     };
     // `replaced` names the values of the file that could not be used as they stood.
     FormSettings(const UserSettings& current, const QStringList& replaced, const QString& path,
@@ -42,6 +50,8 @@ public:
     QComboBox* voiceBox() const { return m_voice; }
     QSpinBox* rateBox() const { return m_rate; }
     QSpinBox* volumeBox() const { return m_volume; }
+    // The desktop file started at login: its full path as the item's data, empty for none.
+    QComboBox* loginBox() const { return m_login; }
     QPushButton* testButton() const { return m_test; }
     QLabel* notes() const { return m_notes; }
     SwitchTryArea* tryArea() const { return m_try; }
@@ -53,6 +63,8 @@ signals:
 
 private:
     void fillVoices(const QString& current);
+    void fillLoginChoices();
+    bool saveLoginChoice();
     void save();
 
     QString m_path;
@@ -69,6 +81,8 @@ private:
     QSpinBox* m_rate;
     QSpinBox* m_volume;
     QPushButton* m_test;
+    QComboBox* m_login;
+    QString m_loginSaved; // the file the entry starts as it stands on disk
     QLabel* m_notes;
     QPushButton* m_save;
     QPushButton* m_cancel;

@@ -18,5 +18,6 @@ struct Services {
     SpeechSynth* speech = nullptr;
     Shell* shell = nullptr;
     QString settingsFile; // the user's settings; empty: the defaults, and nothing can be saved
+    QString loginEntry;   // the autostart entry that starts a desktop file at login; empty: not offered
     AppCatalog* apps = nullptr; // the installed applications, for "Choose a Program"
 };

@@ -4,6 +4,7 @@
 #include "platform/SpeechSynth.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 SettingsMenu::SettingsMenu(QWidget* owner, QAction* item, const Services& services)
     : QObject(owner), m_owner(owner), m_services(services)
@@ -21,7 +22,9 @@ void SettingsMenu::openSettings()
 {
     if (!m_window) {
         m_window = new FormSettings(m_settings, m_replaced, m_services.settingsFile,
-                                    {*m_services.speech, *m_services.messages, *m_services.clock}, m_owner);
+                                    {*m_services.speech, *m_services.messages, *m_services.clock,
+                                     {m_services.loginEntry, QCoreApplication::applicationFilePath(),
+                                      m_services.folder.path()}}, m_owner);
         connect(m_window, &FormSettings::saved, this, &SettingsMenu::apply);
     }
     m_window->show();

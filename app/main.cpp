@@ -7,6 +7,7 @@
 #include "platform/EspeakSpeech.h"
 #include "platform/GioAppCatalog.h"
 #include "platform/GioShell.h"
+#include "platform/LoginStart.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/SdlSoundOutput.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     services.sound = &sound;
     services.speech = &speech;
     services.settingsFile = defaultUserSettingsPath();
+    services.loginEntry = LoginStart::defaultEntryPath();
 
     Form1 window(services);
     messages.setParent(&window);

@@ -5,9 +5,11 @@
 #include "RecordingMessageBoxes.h"
 #include "app/FormSettings.h"
 #include "app/SwitchTryArea.h"
+#include "platform/LoginStart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -40,11 +42,21 @@ struct Fixture {
     FakeSpeechSynth speech{&log};
     ManualClock clock;
     QString path = dir.filePath(QStringLiteral("tilemate/tilemate.conf"));
+    FormSettings::StartAtLogin login{dir.filePath(QStringLiteral("autostart/tilemate.desktop")),
+                                     QStringLiteral("/opt/tilemate/tilemate"), dir.filePath(QStringLiteral("folder"))};
     QPointer<FormSettings> window;
 
     explicit Fixture(const UserSettings& current = someSettings(), const QStringList& replaced = {})
     {
-        window = new FormSettings(current, replaced, path, {speech, messages, clock}, nullptr);
+        QDir().mkpath(login.folder);
+        for (const char* name : {"three.swd", "My \"big\" one.swd", "notes.txt"})
+            QFile(login.folder + u'/' + QLatin1String(name)).open(QIODevice::WriteOnly);
+        open(current, replaced);
+    }
+    void open(const UserSettings& current = someSettings(), const QStringList& replaced = {})
+    {
+        delete window;
+        window = new FormSettings(current, replaced, path, {speech, messages, clock, login}, nullptr);
         window->show();
     }
     ~Fixture() { delete window; }
@@ -59,6 +71,8 @@ private slots:
     void saveWritesTheFileAndHandsTheSettingsOn();
     void cancelChangesNothing();
     void aFileThatCannotBeWrittenIsToldAndNothingIsLost();
+    void startAtLoginWritesAndRemovesTheEntry();
+    void startAtLoginThatCannotBeWrittenIsToldAndTheWindowStays();
     void unknownVoiceIsToldOnceInTheWindow_data();
     void unknownVoiceIsToldOnceInTheWindow();
     void testSpeaksWithTheVoiceShownNotTheSavedOne();
@@ -137,6 +151,66 @@ void TestFormSettings::aFileThatCannotBeWrittenIsToldAndNothingIsLost()
     QCOMPARE(saved.count(), 0);
     QVERIFY(f.window && f.window->isVisible());
     QCOMPARE(f.window->borderBox()->value(), 30);
+}
+
+void TestFormSettings::startAtLoginWritesAndRemovesTheEntry()
+{
+    Fixture f;
+    QComboBox* box = f.window->loginBox();
+    QVERIFY(box->isVisibleTo(f.window));
+    QCOMPARE(box->accessibleName(), QStringLiteral("Start this desktop file when I log in"));
+    // Only desktop files are offered, after "none".
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    QCOMPARE(shown, QStringList({"none", "My \"big\" one", "three"}));
+    QCOMPARE(box->currentIndex(), 0);
+
+    const QString chosen = f.login.folder + QStringLiteral("/My \"big\" one.swd");
+    box->setCurrentIndex(box->findData(chosen));
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QVERIFY(f.messages.boxes().isEmpty());
+    QCOMPARE(LoginStart::chosenFile(f.login.entryPath), chosen);
+
+    // The window opens on the choice read back from the entry.
+    f.open();
+    QCOMPARE(f.window->loginBox()->currentData().toString(), chosen);
+    QCOMPARE(f.window->loginBox()->currentText(), QStringLiteral("My \"big\" one"));
+
+    // An entry made elsewhere for a file outside the folder stays chosen when other settings are saved.
+    const QString elsewhere = f.dir.filePath(QStringLiteral("gone.swd"));
+    QCOMPARE(LoginStart::write(f.login.entryPath, f.login.executable, elsewhere), QString());
+    f.open();
+    QCOMPARE(f.window->loginBox()->currentText(), elsewhere + QStringLiteral(" (missing)"));
+    f.window->borderBox()->setValue(4);
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QCOMPARE(LoginStart::chosenFile(f.login.entryPath), elsewhere);
+
+    f.open();
+    f.window->loginBox()->setCurrentIndex(0);
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QVERIFY(!QFile::exists(f.login.entryPath));
+    QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestFormSettings::startAtLoginThatCannotBeWrittenIsToldAndTheWindowStays()
+{
+    Fixture f;
+    // A file where the autostart folder should be: refused even to root.
+    QFile blocker(f.dir.filePath(QStringLiteral("autostart")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSignalSpy saved(f.window.data(), &FormSettings::saved);
+    f.window->loginBox()->setCurrentIndex(f.window->loginBox()->findText(QStringLiteral("three")));
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QCOMPARE(f.messages.texts(),
+             QStringList({"Tilemate could not set three.swd to start at login, because it could not write " +
+                          f.login.entryPath +
+                          " (the folder could not be made).\nCheck that you may write to this folder; nothing "
+                          "was changed."}));
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(f.window && f.window->isVisible());
+    QCOMPARE(f.window->loginBox()->currentText(), QStringLiteral("three"));
 }
 
 void TestFormSettings::unknownVoiceIsToldOnceInTheWindow_data()

@@ -1,0 +1,186 @@
+#include "platform/LoginStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace LoginStart {
+namespace {
+// A string value of a desktop entry: the escapes its reader undoes before anything else.
+QString escapeString(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString unescapeString(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        switch (text[++i].unicode()) {
+        case 's': out += u' '; break;
+        case 'n': out += u'\n'; break;
+        case 't': out += u'\t'; break;
+        case 'r': out += u'\r'; break;
+        case '\\': out += u'\\'; break;
+        default: out += u'\\'; out += text[i];
+        }
+    }
+    return out;
+}
+
+QString entryText(const QString& executable, const QString& desktopFile)
+{
+    const QString name = QFileInfo(desktopFile).completeBaseName();
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Tilemate\n"
+                          "Comment=") +
+           escapeString(QStringLiteral("Starts the desktop file ") + name + QStringLiteral(" at login")) +
+           QStringLiteral("\nExec=") + execArgument(executable) + QStringLiteral(" --run ") +
+           execArgument(desktopFile) +
+           QStringLiteral("\nIcon=tilemate\n"
+                          "Terminal=false\n");
+}
+} // namespace
+
+QString defaultEntryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/tilemate.desktop");
+}
+
+QString execArgument(const QString& argument)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+        // A lone "%" would be read as a field code.
+        if (c == u'%')
+            quoted += u'%';
+    }
+    quoted += u'"';
+    return escapeString(quoted);
+}
+
+QStringList splitExec(const QString& value)
+{
+    const QString text = unescapeString(value);
+    QStringList args;
+    QString current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'%' && i + 1 < text.size() && text[i + 1] == u'%') {
+            current += c;
+            inArgument = true;
+            ++i;
+        } else if (quoted) {
+            if (c == u'"') {
+                quoted = false;
+            } else if (c == u'\\' && i + 1 < text.size() && QStringLiteral("\"`$\\").contains(text[i + 1])) {
+                current += text[++i];
+            } else {
+                current += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+            inArgument = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (inArgument)
+                args << current;
+            current.clear();
+            inArgument = false;
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (quoted)
+        return {};
+    if (inArgument)
+        args << current;
+    return args;
+}
+
+QString write(const QString& entryPath, const QString& executable, const QString& desktopFile)
+{
+    const QString problem =
+        QStringLiteral("Tilemate could not set ") + QFileInfo(desktopFile).fileName() +
+        QStringLiteral(" to start at login, because it could not write ") + entryPath + QStringLiteral(" (");
+    const QString advice = QStringLiteral(").\nCheck that you may write to this folder; nothing was changed.");
+    if (!QDir().mkpath(QFileInfo(entryPath).absolutePath()))
+        return problem + QStringLiteral("the folder could not be made") + advice;
+    QSaveFile file(entryPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return problem + file.errorString() + advice;
+    file.write(entryText(executable, desktopFile).toUtf8());
+    if (!file.commit())
+        return problem + file.errorString() + advice;
+    return {};
+}
+
+QString remove(const QString& entryPath)
+{
+    QFile file(entryPath);
+    if (!file.exists() || file.remove())
+        return {};
+    return QStringLiteral("Tilemate could not stop starting a desktop file at login, because it could not "
+                          "remove ") +
+           entryPath + QStringLiteral(" (") + file.errorString() +
+           QStringLiteral(").\nCheck that you may change this folder.");
+}
+
+QString chosenFile(const QString& entryPath)
+{
+    QFile file(entryPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inEntry = false;
+    QStringList exec;
+    bool hidden = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntry)
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("Exec"))
+            exec = splitExec(value);
+        // A session's own settings switch an entry off this way, without removing it.
+        else if ((key == QLatin1String("Hidden") && value == QLatin1String("true")) ||
+                 (key == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false")))
+            hidden = true;
+    }
+    const qsizetype run = exec.indexOf(QStringLiteral("--run"));
+    if (hidden || run < 1 || run + 1 >= exec.size())
+        return {};
+    return exec.at(run + 1);
+}
+
+} // namespace LoginStart

@@ -1,0 +1,130 @@
+// The autostart entry that starts a desktop file at login, read back as the session would read it.
+#include "platform/LoginStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <glib.h>
+
+namespace {
+// What a session starts from the entry, through GLib's own reader and argument splitter.
+QStringList argumentsAsGLibReadsThem(const QString& entryPath)
+{
+    GKeyFile* file = g_key_file_new();
+    QStringList out;
+    if (g_key_file_load_from_file(file, QFile::encodeName(entryPath).constData(), G_KEY_FILE_NONE, nullptr)) {
+        gchar* exec = g_key_file_get_string(file, "Desktop Entry", "Exec", nullptr);
+        // The launcher turns "%%" into "%" before it splits the line.
+        const QByteArray expanded = QByteArray(exec).replace("%%", "%");
+        g_free(exec);
+        gchar** argv = nullptr;
+        if (g_shell_parse_argv(expanded.constData(), nullptr, &argv, nullptr)) {
+            for (gchar** a = argv; *a; ++a)
+                out << QString::fromUtf8(*a);
+            g_strfreev(argv);
+        }
+    }
+    g_key_file_free(file);
+    return out;
+}
+} // namespace
+
+class TestLoginStart : public QObject {
+    Q_OBJECT
+private slots:
+    void theEntryStartsExactlyThatFile_data();
+    void theEntryStartsExactlyThatFile();
+    void clearingRemovesTheEntry();
+    void aRefusedFolderIsToldAndTheOldEntryStays();
+    void entriesThatStartNothingOfOursChooseNothing();
+};
+
+void TestLoginStart::theEntryStartsExactlyThatFile_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("desktopFile");
+    QTest::newRow("a plain path") << "/usr/bin/tilemate" << "/home/ann/.local/share/tilemate/three.swd";
+    QTest::newRow("blanks and a quote in the name")
+        << "/usr/bin/tilemate" << "/home/ann/my files/Ann's \"big\" desktop.swd";
+    QTest::newRow("dollar, backquote and backslash are not expanded")
+        << "/opt/tile mate/tilemate" << "/home/ann/$HOME `id` back\\slash.swd";
+    QTest::newRow("a percent sign is not a field code") << "/usr/bin/tilemate" << "/home/ann/100% %f %u.swd";
+    QTest::newRow("letters beyond ASCII") << "/usr/bin/tilemate" << "/home/zoë/Bücher ünd Spiele.swd";
+}
+
+void TestLoginStart::theEntryStartsExactlyThatFile()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, desktopFile);
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("config/autostart/tilemate.desktop"));
+    QCOMPARE(LoginStart::write(entry, executable, desktopFile), QString());
+
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY(validate.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(validate.readAll()), QString());
+    QCOMPARE(validate.exitCode(), 0);
+
+    QCOMPARE(argumentsAsGLibReadsThem(entry), QStringList({executable, "--run", desktopFile}));
+    QCOMPARE(LoginStart::chosenFile(entry), desktopFile);
+}
+
+void TestLoginStart::clearingRemovesTheEntry()
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("tilemate.desktop"));
+    QCOMPARE(LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/b.swd")), QString());
+    QVERIFY(QFile::exists(entry));
+    QCOMPARE(LoginStart::remove(entry), QString());
+    QVERIFY(!QFile::exists(entry));
+    QCOMPARE(LoginStart::chosenFile(entry), QString());
+    // Nothing to remove is not a failure.
+    QCOMPARE(LoginStart::remove(entry), QString());
+}
+
+void TestLoginStart::aRefusedFolderIsToldAndTheOldEntryStays()
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("autostart/tilemate.desktop"));
+    QCOMPARE(LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/old.swd")), QString());
+    // The entry's place taken by a folder: refused even to root, and the file in it is left alone.
+    const QString blocked = dir.filePath(QStringLiteral("autostart/tilemate.desktop/x"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
+    const QString asFolder = dir.filePath(QStringLiteral("other/tilemate.desktop"));
+    QVERIFY(QDir().mkpath(asFolder));
+    const QString problem = LoginStart::write(asFolder, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd"));
+    QVERIFY2(problem.startsWith(QStringLiteral("Tilemate could not set new.swd to start at login, because it could "
+                                               "not write ") + asFolder + QStringLiteral(" (")),
+             qPrintable(problem));
+    QVERIFY(problem.endsWith(QStringLiteral(").\nCheck that you may write to this folder; nothing was changed.")));
+    QVERIFY(!LoginStart::write(blocked, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd")).isEmpty());
+    QCOMPARE(LoginStart::chosenFile(entry), QStringLiteral("/a/old.swd"));
+    QVERIFY(!LoginStart::remove(asFolder).isEmpty());
+}
+
+void TestLoginStart::entriesThatStartNothingOfOursChooseNothing()
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("tilemate.desktop"));
+    const auto chosenFrom = [&](const QByteArray& text) {
+        QFile file(entry);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+        file.close();
+        return LoginStart::chosenFile(entry);
+    };
+    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run /a/b.swd\n"), QStringLiteral("/a/b.swd"));
+    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate\n"), QString());
+    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run\n"), QString());
+    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run \"/a/b.swd\n"), QString());
+    QCOMPARE(chosenFrom("[Other]\nExec=tilemate --run /a/b.swd\n"), QString());
+    // Switched off in the session's own list of start-up programs.
+    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run /a/b.swd\nHidden=true\n"), QString());
+}
+
+QTEST_GUILESS_MAIN(TestLoginStart)
+#include "tst_loginstart.moc"
