@@ -320,10 +320,17 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         // Its repeats come as releases and presses too, and must not end the hold of an acceptance time.
         if (key->isAutoRepeat())
             return true;
-        if (type == QEvent::KeyRelease)
+        if (type == QEvent::KeyRelease) {
+            m_releasedKey = code;
+            m_releasedAt = key->timestamp();
             m_controller->keyReleased(code);
-        else
-            m_controller->keyPressed(code);
+            return true;
+        }
+        // Qt marks such a pair only when the press is already queued behind the release; on a busy machine it
+        // often is not, so the shared timestamp decides. No one lets go and presses again within a millisecond.
+        if (code == m_releasedKey && key->timestamp() != 0 && key->timestamp() == m_releasedAt)
+            return true;
+        m_controller->keyPressed(code);
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)

@@ -79,4 +79,8 @@ private:
     PictureDecode m_decode = PictureDecode::Scaled;
     UserSettings m_settings;
     bool m_live = false;
+    // The last key let go and when, by the window system's clock: a held key's repeat comes as a release and a
+    // press that share one timestamp.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 };

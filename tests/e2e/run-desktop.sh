@@ -145,6 +145,21 @@ xdotool key --window "$win" x
 wait_for 5 eval '! pixel_is "$panel_x" "$panel_y" C000C0' || fail "timed: the continue panel stayed"
 sleep 2.5
 [[ -z "$(ls "$work/markers")" ]] || fail "timed: dismissing the continue panel started an entry"
+# A key held for 2 s auto-repeats in the X server; it is one press: one launch, and the panel stays up.
+wait_highlight 1 FF0000
+sleep 0.4
+xdotool keydown --window "$win" x
+sleep 2
+xdotool keyup --window "$win" x
+wait_for 10 test -e "$work/markers/marker-1" || fail "timed: a held key did not start the entry"
+sleep 1.5
+[[ "$(wc -l < "$work/markers/marker-1")" -eq 1 ]] ||
+  fail "timed: a key held for 2 s launched $(wc -l < "$work/markers/marker-1") times"
+pixel_is "$panel_x" "$panel_y" C000C0 || fail "timed: a held key's repeats dismissed the continue panel"
+xdotool key --window "$win" x
+wait_for 5 eval '! pixel_is "$panel_x" "$panel_y" C000C0' || fail "timed: the continue panel stayed after a held key"
+rm -f "$work/markers"/*
+echo "ok: timed: a key held for 2 s launches once"
 
 # Step scanning with 1 switch: one press moves to the second tile; waiting 3 s starts it.
 choose 2

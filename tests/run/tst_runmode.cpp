@@ -92,7 +92,11 @@ struct Window : MainWindowFixture {
     void platformKey(QEvent::Type type, bool autoRepeat, int ms)
     {
         advance(ms);
-        qt_handleKeyEvent(form->windowHandle(), type, Qt::Key_Space, {}, QStringLiteral(" "), autoRepeat);
+        // As Qt hands on what the X server sends: its timestamp, which a held key's repeat pair shares.
+        QKeyEvent event(type, Qt::Key_Space, {}, QStringLiteral(" "), autoRepeat);
+        event.setTimestamp(eventTime);
+        QObject* target = form->windowHandle()->focusObject();
+        QCoreApplication::sendEvent(target ? target : form.get(), &event);
         QCoreApplication::processEvents();
     }
     void advance(int ms)
@@ -367,7 +371,9 @@ void TestRunMode::switchInputAsThePlatformSendsIt_data()
 {
     QTest::addColumn<int>("scanType");
     QTest::addColumn<int>("keyRow");
-    QTest::addColumn<QString>("inputs"); // click@ms, down@ms, repeat@ms, up@ms; 300 ms apart unless given
+    // click@ms, down@ms, repeat@ms (a release and press Qt marks as repeats), unmarked@ms (the same pair
+    // unmarked), up@ms; 300 ms apart unless given
+    QTest::addColumn<QString>("inputs");
     QTest::addColumn<int>("highlight");
     QTest::addColumn<int>("launches");
     QTest::addColumn<bool>("panelShown");
@@ -384,6 +390,8 @@ void TestRunMode::switchInputAsThePlatformSendsIt_data()
     row("the quick second click only dismisses the continue panel", 2, 37, "click click", 0, 1, false, 1);
     row("a held key launches once in timed scanning and leaves the panel up", 2, 37,
         "down repeat repeat repeat repeat repeat repeat up", 0, 1, true, 0);
+    row("a held key launches once when Qt leaves its repeats unmarked", 2, 37,
+        "down unmarked unmarked repeat unmarked unmarked unmarked up", 0, 1, true, 0);
     row("a held key moves once in one-switch scanning", 3, 37, "down repeat repeat repeat up", 1, 0, false, 0);
     row("a held scan key moves once", 1, 36, "down repeat repeat repeat up", 1, 0, false, 0);
     row("a held launch key launches once", 1, 45, "down repeat repeat repeat up", 0, 1, false, 0);
@@ -429,9 +437,10 @@ void TestRunMode::switchInputAsThePlatformSendsIt()
             w.platformKey(QEvent::KeyPress, false, ms);
         else if (parts.first() == QLatin1String("up"))
             w.platformKey(QEvent::KeyRelease, false, ms);
-        else if (parts.first() == QLatin1String("repeat")) {
-            w.platformKey(QEvent::KeyRelease, true, ms);
-            w.platformKey(QEvent::KeyPress, true, 0);
+        else if (parts.first() == QLatin1String("repeat") || parts.first() == QLatin1String("unmarked")) {
+            const bool marked = parts.first() == QLatin1String("repeat");
+            w.platformKey(QEvent::KeyRelease, marked, ms);
+            w.platformKey(QEvent::KeyPress, marked, 0);
         }
     }
 
