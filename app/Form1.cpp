@@ -1,9 +1,9 @@
 #include "app/Form1.h"
 
 #include "app/InfoMenu.h"
-#include "app/OuterGeometry.h"
+#include "host/OuterGeometry.h"
 #include "app/SettingsMenu.h"
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "editor/EditorMode.h"
 #include "editor/EntryPage.h"
 #include "media/SpeechMenu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "host/Services.h"
 #include "document/AppState.h"
 #include "document/EditorDocument.h"
 #include "host/ModeHost.h"
@@ -34,7 +34,7 @@ public:
     AppState& state() override { return m_state; }
     EditorDocument& editorDocument() override { return m_editor; }
     const Services& services() const override { return m_services; }
-    Mode mode() const { return m_mode; }
+    Mode mode() const override { return m_mode; }
     void setMode(Mode mode) override { m_mode = mode; }
     QWidget* hostWindow() override { return this; }
 

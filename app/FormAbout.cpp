@@ -1,7 +1,7 @@
 #include "app/FormAbout.h"
 
-#include "app/Twips.h"
-#include "app/WindowStyle.h"
+#include "host/Twips.h"
+#include "host/WindowStyle.h"
 
 #include <QFrame>
 #include <QLabel>

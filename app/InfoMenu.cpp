@@ -2,7 +2,7 @@
 
 #include "app/FormAbout.h"
 #include "app/FormCredits.h"
-#include "app/WindowStyle.h"
+#include "host/WindowStyle.h"
 #include "platform/Shell.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "host/Services.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FormSettings.h"
-#include "app/Services.h"
+#include "host/Services.h"
 #include "document/UserSettings.h"
 
 #include <QObject>

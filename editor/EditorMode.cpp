@@ -1,7 +1,7 @@
 #include "editor/EditorMode.h"
 
-#include "app/Services.h"
-#include "app/Twips.h"
+#include "host/Services.h"
+#include "host/Twips.h"
 #include "assets/Bullseye.h"
 #include "document/AppState.h"
 #include "document/DesktopFileReaders.h"
@@ -17,7 +17,7 @@
 #include "editor/PastePanel.h"
 #include "editor/SettingsPanels.h"
 #include "host/ModeHost.h"
-#include "app/WindowStyle.h"
+#include "host/WindowStyle.h"
 #include "platform/MessageBoxes.h"
 #include "run/AuditoryCues.h"
 

@@ -1,6 +1,6 @@
 #include "editor/EntryPage.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "document/EditorDocument.h"
 
 #include <QLabel>

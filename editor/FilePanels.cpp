@@ -1,6 +1,6 @@
 #include "editor/FilePanels.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QDir>
 #include <QLabel>

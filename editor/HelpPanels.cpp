@@ -1,7 +1,7 @@
 #include "editor/HelpPanels.h"
 
-#include "app/Twips.h"
-#include "app/WindowStyle.h"
+#include "host/Twips.h"
+#include "host/WindowStyle.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "editor/PageChoosers.h"
 
-#include "app/Services.h"
+#include "host/Services.h"
 #include "document/EditorDocument.h"
 #include "editor/BullseyeMenu.h"
 #include "editor/DropRule.h"

@@ -1,6 +1,6 @@
 #include "editor/PastePanel.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "editor/PictureFiles.h"
 #include "platform/MessageBoxes.h"
 

@@ -1,11 +1,11 @@
 #include "editor/SettingsPanels.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "document/AppState.h"
 #include "document/EditorDocument.h"
 #include "document/KeyCodeTable.h"
 #include "editor/OptionButton.h"
-#include "app/WindowStyle.h"
+#include "host/WindowStyle.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -23,6 +23,7 @@ public:
     virtual AppState& state() = 0;
     virtual EditorDocument& editorDocument() = 0;
     virtual const Services& services() const = 0;
+    virtual Mode mode() const = 0;
     virtual void setMode(Mode mode) = 0;
 
     virtual QWidget* hostWindow() = 0;

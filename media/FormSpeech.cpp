@@ -1,7 +1,7 @@
 #include "media/FormSpeech.h"
 
-#include "app/Twips.h"
-#include "app/WindowStyle.h"
+#include "host/Twips.h"
+#include "host/WindowStyle.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 

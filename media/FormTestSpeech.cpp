@@ -1,7 +1,7 @@
 #include "media/FormTestSpeech.h"
 
-#include "app/Twips.h"
-#include "app/WindowStyle.h"
+#include "host/Twips.h"
+#include "host/WindowStyle.h"
 #include "platform/SpeechSynth.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "media/FormSpeech.h"
 #include "media/FormTestSpeech.h"
-#include "app/WindowStyle.h"
+#include "host/WindowStyle.h"
 
 #include <QAction>
 

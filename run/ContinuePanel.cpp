@@ -1,6 +1,6 @@
 #include "run/ContinuePanel.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "run/RunChooser.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -1,8 +1,11 @@
 #include "run/RunMode.h"
 
-#include "app/Form1.h"
-#include "app/Twips.h"
+#include "document/AppState.h"
 #include "document/DesktopFileReaders.h"
+#include "document/EditorDocument.h"
+#include "host/ModeHost.h"
+#include "host/Services.h"
+#include "host/Twips.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
@@ -45,13 +48,13 @@ void fitInformationLine(QLabel* label)
 }
 } // namespace
 
-RunMode::RunMode(Form1& form)
-    : m_form(form), m_chooser(new RunChooser(form.frameRun())),
-      m_continue(new ContinuePanel(form.frameRun())), m_fileInfo(new QLabel(form.frameRun())),
-      m_scanTimer(form.scanTimer()), m_stepTimer(form.stepTimer()), m_holdTimer(new QTimer(form.frameRun()))
+RunMode::RunMode(ModeHost& host)
+    : m_host(host), m_chooser(new RunChooser(host.frameRun())),
+      m_continue(new ContinuePanel(host.frameRun())), m_fileInfo(new QLabel(host.frameRun())),
+      m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun()))
 {
     for (int i = 0; i < TileCount; ++i) {
-        m_tiles[size_t(i)] = new RunTile(i, form.frameRun());
+        m_tiles[size_t(i)] = new RunTile(i, host.frameRun());
         m_tiles[size_t(i)]->hide();
     }
     m_continue->raise();
@@ -66,17 +69,17 @@ RunMode::RunMode(Form1& form)
     m_fileInfo->setPalette(pal);
     m_fileInfo->hide();
 
-    const Services& s = form.services();
+    const Services& s = host.services();
     // Every service is required: main() wires the real ones, tests the fakes.
     Q_ASSERT(s.messages && s.sound && s.speech && s.shell && s.clock);
     const RunServices services{*s.messages, *s.sound, *s.speech, *s.shell, *s.clock, s.folder};
-    m_controller = std::make_unique<RunController>(form.state(), *this, services, m_scanTimer, m_stepTimer,
+    m_controller = std::make_unique<RunController>(host.state(), *this, services, m_scanTimer, m_stepTimer,
                                                    m_holdTimer);
 
     // A switch user cannot reach a box's OK button; over the run screen their own switch answers it.
     s.messages->setSwitchAnswersWhile([this] { return runScreenShown(); });
 
-    connect(form.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);
+    connect(host.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);
     connect(m_chooser, &RunChooser::openClicked, this, &RunMode::startRunFromChooser);
     connect(m_chooser, &RunChooser::cancelClicked, this, &RunMode::cancelRun);
     qApp->installEventFilter(this);
@@ -84,7 +87,7 @@ RunMode::RunMode(Form1& form)
 
 RunMode::~RunMode()
 {
-    m_form.services().messages->setSwitchAnswersWhile({});
+    m_host.services().messages->setSwitchAnswersWhile({});
     qApp->removeEventFilter(this);
 }
 
@@ -106,50 +109,50 @@ void RunMode::runDesktopFileNamed(const QString& fileName)
         return;
     if (!startRun(fileName)) {
         m_chooser->hide();
-        m_form.showBannerScreen();
+        m_host.showBannerScreen();
     }
 }
 
 bool RunMode::enterRunMode()
 {
-    m_form.stopScanTimers();
-    if (!m_form.confirmDiscardChanges())
+    m_host.stopScanTimers();
+    if (!m_host.confirmDiscardChanges())
         return false;
-    AppState& state = m_form.state();
+    AppState& state = m_host.state();
     state.changesNotSaved = 0;
     m_live = false;
-    m_form.frameBanner()->hide();
+    m_host.frameBanner()->hide();
     hideTiles();
     for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
-        m_form.menuItem(item)->setVisible(false);
-    m_form.menuItem("Administration")->setVisible(true);
+        m_host.menuItem(item)->setVisible(false);
+    m_host.menuItem("Administration")->setVisible(true);
     state.awaitingContinue = 0;
     m_continue->hide();
-    m_form.setMode(Form1::Mode::Run);
+    m_host.setMode(ModeHost::Mode::Run);
     return true;
 }
 
 void RunMode::showRunChooser()
 {
-    const AppState& state = m_form.state();
-    m_form.showNormal();
-    m_form.setWindowSizeTwips(RunChooser::WidthTwips + 130, RunChooser::HeightTwips + 700);
+    const AppState& state = m_host.state();
+    m_host.hostWindow()->showNormal();
+    m_host.setWindowSizeTwips(RunChooser::WidthTwips + 130, RunChooser::HeightTwips + 700);
     // Centred by the chooser's size, not the window's, as the window always stood.
-    m_form.moveWindowTwips((state.screenWidth - RunChooser::WidthTwips) / 2.0,
+    m_host.moveWindowTwips((state.screenWidth - RunChooser::WidthTwips) / 2.0,
                            (state.screenHeight - RunChooser::HeightTwips) / 2.0);
-    m_form.frameRun()->setGeometry(0, 0, Twips::toPx(state.screenWidth), Twips::toPx(state.screenHeight));
-    m_form.frameAdmin()->hide();
-    m_form.frameRun()->show();
+    m_host.frameRun()->setGeometry(0, 0, Twips::toPx(state.screenWidth), Twips::toPx(state.screenHeight));
+    m_host.frameAdmin()->hide();
+    m_host.frameRun()->show();
     m_fileInfo->hide();
-    const bool found = m_chooser->fill(m_form.services().folder.path());
-    m_form.frameBanner()->hide();
+    const bool found = m_chooser->fill(m_host.services().folder.path());
+    m_host.frameBanner()->hide();
     m_chooser->move(0, 0);
     m_chooser->show();
     m_chooser->raise();
     if (!found) {
         m_chooser->hide();
-        m_form.services().messages->inform(QStringLiteral("No files were found to run"));
-        m_form.showBannerScreen();
+        m_host.services().messages->inform(QStringLiteral("No files were found to run"));
+        m_host.showBannerScreen();
         return;
     }
     m_chooser->fileList()->setFocus();
@@ -158,7 +161,7 @@ void RunMode::showRunChooser()
 void RunMode::cancelRun()
 {
     m_chooser->hide();
-    m_form.returnToBannerScreen();
+    m_host.returnToBannerScreen();
 }
 
 void RunMode::startRunFromChooser()
@@ -171,27 +174,27 @@ void RunMode::startRunFromChooser()
 
 bool RunMode::startRun(const QString& chosen)
 {
-    AppState& state = m_form.state();
-    const ProgramFolder& folder = m_form.services().folder;
-    resetToBlankDesktop(m_form.editorDocument(), state, folder.file(QStringLiteral("checkers.jpg")));
+    AppState& state = m_host.state();
+    const ProgramFolder& folder = m_host.services().folder;
+    resetToBlankDesktop(m_host.editorDocument(), state, folder.file(QStringLiteral("checkers.jpg")));
     state.currentEntry = 0;
     m_chooser->hide();
     // Full screen leaves no title bar to tap by accident; the menu bar stays as the carer's way out.
     if (m_settings.display.fullScreen)
-        m_form.showFullScreen();
+        m_host.hostWindow()->showFullScreen();
     else
-        m_form.showMaximized();
-    if (QWidget* frameFile = m_form.findChild<QWidget*>(QStringLiteral("FrameFile")))
+        m_host.hostWindow()->showMaximized();
+    if (QWidget* frameFile = m_host.hostWindow()->findChild<QWidget*>(QStringLiteral("FrameFile")))
         frameFile->hide();
     hideTiles();
     state.desktopFileName = chosen;
     if (chosen.isEmpty()) {
-        m_form.services().messages->inform(QStringLiteral("Please choose a Scanning File"));
+        m_host.services().messages->inform(QStringLiteral("Please choose a Scanning File"));
         return false;
     }
     const LoadReport report = loadDesktopForRun(chosen, folder.path(), state);
     for (const QString& message : report.messages)
-        m_form.services().messages->inform(message);
+        m_host.services().messages->inform(message);
     if (!report.loaded)
         return false;
     layOutRunScreen();
@@ -200,21 +203,21 @@ bool RunMode::startRun(const QString& chosen)
 
 void RunMode::layOutRunScreen()
 {
-    AppState& state = m_form.state();
+    AppState& state = m_host.state();
     const int last = state.lastEntryIndex;
     const RunGeometry g = runScreenGeometry(state.screenWidth, state.screenHeight, last);
 
     QStringList paths;
     for (int i = 0; i <= last; ++i)
         paths << state.runEntries[size_t(i)].graphicFile;
-    const QString checkers = m_form.services().folder.file(QStringLiteral("checkers.jpg"));
+    const QString checkers = m_host.services().folder.file(QStringLiteral("checkers.jpg"));
     const TilePictureSet pictures =
-        decodeTilePictures(paths, g.tileWidth, g.tileHeight, checkers, m_form.devicePixelRatioF(), m_decode);
+        decodeTilePictures(paths, g.tileWidth, g.tileHeight, checkers, m_host.hostWindow()->devicePixelRatioF(), m_decode);
     for (int i = 0; i <= last; ++i) {
         const TilePicture& p = pictures.pictures.at(i);
         if (p.problem.isEmpty())
             continue;
-        m_form.services().messages->inform(
+        m_host.services().messages->inform(
             QStringLiteral("The Graphic File ") + paths.at(i) +
             QStringLiteral(" could not be read for entry ") + state.runEntries[size_t(i)].programName +
             QStringLiteral(" (") + p.problem + QStringLiteral(")\n") +
@@ -222,7 +225,7 @@ void RunMode::layOutRunScreen()
         state.entryProblem = 1;
     }
     if (pictures.checkersUnusable)
-        m_form.services().messages->inform(
+        m_host.services().messages->inform(
             QStringLiteral("The checkerboard picture ") + checkers +
             QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
 
@@ -249,12 +252,12 @@ void RunMode::layOutRunScreen()
     }
 
     const int lineHeight = 450;
-    m_fileInfo->setGeometry(Twips::rect(0, m_form.frameRun()->height() * Twips::PerPixel - 3 * lineHeight,
+    m_fileInfo->setGeometry(Twips::rect(0, m_host.frameRun()->height() * Twips::PerPixel - 3 * lineHeight,
                                         state.screenWidth, lineHeight));
     m_fileInfo->setText(informationLine(state));
     fitInformationLine(m_fileInfo);
     m_fileInfo->show();
-    m_form.frameRun()->show();
+    m_host.frameRun()->show();
     m_live = true;
     m_controller->setDisplaySettings(m_settings.display);
     m_controller->start();
@@ -268,12 +271,12 @@ void RunMode::applyUserSettings(const UserSettings& settings)
 
 bool RunMode::runScreenShown() const
 {
-    return m_form.mode() == Form1::Mode::Run && m_form.frameRun()->isVisible() && !m_chooser->isVisible();
+    return m_host.mode() == ModeHost::Mode::Run && m_host.frameRun()->isVisible() && !m_chooser->isVisible();
 }
 
 bool RunMode::isLive() const
 {
-    return m_live && m_form.frameRun()->isVisible() && !m_chooser->isVisible();
+    return m_live && m_host.frameRun()->isVisible() && !m_chooser->isVisible();
 }
 
 void RunMode::setTileLook(int tile, const TileLook& look)
@@ -284,7 +287,7 @@ void RunMode::setTileLook(int tile, const TileLook& look)
 
 void RunMode::showContinuePanel()
 {
-    const AppState& state = m_form.state();
+    const AppState& state = m_host.state();
     m_continue->raise();
     m_continue->move(Twips::toPx((state.screenWidth - ContinuePanel::WidthTwips) / 2.0),
                      Twips::toPx((state.screenHeight - ContinuePanel::HeightTwips) / 2.0));
@@ -303,7 +306,7 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != &m_form || !isLive())
+    if (!widget || widget->window() != m_host.hostWindow() || !isLive())
         return false;
     for (QWidget* w = widget; w; w = w->parentWidget())
         if (qobject_cast<QMenuBar*>(w))

@@ -10,7 +10,7 @@
 #include <memory>
 
 class ContinuePanel;
-class Form1;
+class ModeHost;
 class QLabel;
 class RunChooser;
 class RunController;
@@ -25,7 +25,7 @@ class RunMode : public QObject, public RunView {
 public:
     static constexpr int TileCount = 20;
 
-    explicit RunMode(Form1& form);
+    explicit RunMode(ModeHost& host);
     ~RunMode() override;
 
     void runDesktopFile();
@@ -67,7 +67,7 @@ private:
     void hideTiles();
     void showTilePictures(const TilePictureSet& set);
 
-    Form1& m_form;
+    ModeHost& m_host;
     RunChooser* m_chooser;
     std::array<RunTile*, TileCount> m_tiles{};
     ContinuePanel* m_continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "host/Services.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "app/OuterGeometry.h"
+#include "host/OuterGeometry.h"
 
 #include <QAction>
 #include <QDir>

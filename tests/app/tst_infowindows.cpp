@@ -3,7 +3,7 @@
 #include "WindowLayout.h"
 #include "app/FormAbout.h"
 #include "app/FormCredits.h"
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "document/DesktopFileFormat.h"
 #include "editor/EditorMode.h"
 #include "editor/EntryPage.h"

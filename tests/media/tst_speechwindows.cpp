@@ -1,7 +1,7 @@
 // The two speech windows opened from the main window's Speech menu, with recording services.
 #include "MainWindowFixture.h"
 #include "WindowLayout.h"
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "media/FormSpeech.h"
 #include "media/FormTestSpeech.h"
 

@@ -2,7 +2,7 @@
 #include "app/FormSettings.h"
 #include "app/SettingsMenu.h"
 #include "app/SwitchTryArea.h"
-#include "app/Twips.h"
+#include "host/Twips.h"
 #include "document/DesktopFileFormat.h"
 #include "run/ContinuePanel.h"
 #include "run/RunChooser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlGeometry.h"
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QScreen>
 #include <QStringList>

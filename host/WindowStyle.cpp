@@ -1,7 +1,7 @@
-#include "app/WindowStyle.h"
+#include "host/WindowStyle.h"
 
-#include "app/OuterGeometry.h"
-#include "app/Twips.h"
+#include "host/OuterGeometry.h"
+#include "host/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

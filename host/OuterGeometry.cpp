@@ -1,6 +1,6 @@
-#include "app/OuterGeometry.h"
+#include "host/OuterGeometry.h"
 
-#include "app/Twips.h"
+#include "host/Twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
