@@ -210,7 +210,7 @@ void Form1::showBannerScreen()
     centreWindowOnScreen();
     readScreenSize();
     m_frameBanner->show();
-    m_mode = Mode::Banner;
+    setMode(Mode::Banner);
 }
 
 void Form1::setBackColor(const QColor& color)
@@ -220,6 +220,13 @@ void Form1::setBackColor(const QColor& color)
     pal.setColor(QPalette::Window, color);
     m_client->setPalette(pal);
     m_client->setAutoFillBackground(true);
+}
+
+void Form1::setMode(Mode mode)
+{
+    if (m_mode == Mode::Run && mode != Mode::Run && m_runMode)
+        m_runMode->stopPictureDecoding();
+    m_mode = mode;
 }
 
 void Form1::stopScanTimers()
@@ -253,7 +260,7 @@ void Form1::returnToBannerScreen()
     m_frameBanner->show();
     m_frameBanner->raise();
     m_frameAdmin->hide();
-    m_mode = Mode::Banner;
+    setMode(Mode::Banner);
 }
 
 void Form1::quitProgram()

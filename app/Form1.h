@@ -35,7 +35,8 @@ public:
     EditorDocument& editorDocument() override { return m_editor; }
     const Services& services() const override { return m_services; }
     Mode mode() const override { return m_mode; }
-    void setMode(Mode mode) override { m_mode = mode; }
+    // Leaving run mode stops what the run still does in the background.
+    void setMode(Mode mode) override;
     QWidget* hostWindow() override { return this; }
 
     void stopScanTimers() override;

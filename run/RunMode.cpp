@@ -121,6 +121,7 @@ bool RunMode::enterRunMode()
     AppState& state = m_host.state();
     state.changesNotSaved = 0;
     m_live = false;
+    stopPictureDecoding();
     m_host.frameBanner()->hide();
     hideTiles();
     for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
@@ -206,47 +207,40 @@ void RunMode::layOutRunScreen()
     AppState& state = m_host.state();
     const int last = state.lastEntryIndex;
     const RunGeometry g = runScreenGeometry(state.screenWidth, state.screenHeight, last);
+    const qreal dpr = m_host.hostWindow()->devicePixelRatioF();
 
-    QStringList paths;
+    // The pictures are decoded behind the run screen, which stands at once with the checkerboard in every
+    // tile; each picture takes its place as it is done.
+    stopPictureDecoding();
+    m_tileWidth = g.tileWidth;
+    m_tileHeight = g.tileHeight;
+    m_fillTiles = m_settings.display.fillTiles;
+    m_checkersPath = m_host.services().folder.file(QStringLiteral("checkers.jpg"));
     for (int i = 0; i <= last; ++i)
-        paths << state.runEntries[size_t(i)].graphicFile;
-    const QString checkers = m_host.services().folder.file(QStringLiteral("checkers.jpg"));
-    const TilePictureSet pictures =
-        decodeTilePictures(paths, g.tileWidth, g.tileHeight, checkers, m_host.hostWindow()->devicePixelRatioF(), m_decode);
-    for (int i = 0; i <= last; ++i) {
-        const TilePicture& p = pictures.pictures.at(i);
-        if (p.problem.isEmpty())
-            continue;
-        m_host.services().messages->inform(
-            QStringLiteral("The Graphic File ") + paths.at(i) +
-            QStringLiteral(" could not be read for entry ") + state.runEntries[size_t(i)].programName +
-            QStringLiteral(" (") + p.problem + QStringLiteral(")\n") +
-            QStringLiteral(" The graphic will be substituted with a checkerboard"));
-        state.entryProblem = 1;
-    }
-    if (pictures.checkersUnusable)
-        m_host.services().messages->inform(
-            QStringLiteral("The checkerboard picture ") + checkers +
-            QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
+        m_picturePaths << state.runEntries[size_t(i)].graphicFile;
+    m_arrived = QList<TilePicture>(m_picturePaths.size());
+    m_hasArrived = QList<bool>(m_picturePaths.size(), false);
+    m_loader = std::make_unique<TilePictureLoader>(m_picturePaths, g.tileWidth, g.tileHeight, m_checkersPath, dpr,
+                                                   m_decoder);
+    connect(m_loader.get(), &TilePictureLoader::pictureReady, this, &RunMode::pictureArrived);
+    connect(m_loader.get(), &TilePictureLoader::finished, this, [this](bool checkersUnusable) {
+        m_checkersUnusable = checkersUnusable;
+        showPictureMessages();
+    });
+    m_loader->start();
 
-    const bool fill = m_settings.display.fillTiles;
+    const TilePicture placeholder = TilePictureLoader::placeholder(g.tileWidth, g.tileHeight, dpr);
     for (RunTile* t : m_tiles) {
         t->hide();
         t->setCaptionPointSize(state.captionTextSize);
-        t->setCaptionWraps(fill);
+        t->setCaptionWraps(m_fillTiles);
     }
     for (int i = 0; i <= last; ++i) {
         RunTile* t = m_tiles[size_t(i)];
-        const TilePicture& p = pictures.pictures.at(i);
         t->setCaption(state.runEntries[size_t(i)].programName);
         t->setGeometry(
             Twips::rect(g.tileOrigins.at(i).x(), g.tileOrigins.at(i).y(), g.tileWidth, g.tileHeight));
-        t->setPicture(p.image);
-        // The picture was decoded to its plain fit; filling only changes the size it is drawn at, and
-        // shrinks it or enlarges a small one, whose own size is all there is to show.
-        const qint32 band = fill ? Twips::fromPx(t->captionBandHeight()) : 0;
-        const QRectF shown = pictureRectInTile(p.shownTwips, g.tileWidth, g.tileHeight, band, fill);
-        t->picture()->setGeometry(Twips::rect(shown.x(), shown.y(), shown.width(), shown.height()));
+        showTilePicture(i, placeholder);
         t->setLook(TileLook{});
         t->show();
     }
@@ -261,6 +255,78 @@ void RunMode::layOutRunScreen()
     m_live = true;
     m_controller->setDisplaySettings(m_settings.display);
     m_controller->start();
+}
+
+void RunMode::showTilePicture(int index, const TilePicture& picture)
+{
+    RunTile* t = m_tiles[size_t(index)];
+    t->setPicture(picture.image);
+    // The picture was decoded to its plain fit; filling only changes the size it is drawn at, and
+    // shrinks it or enlarges a small one, whose own size is all there is to show.
+    const qint32 band = m_fillTiles ? Twips::fromPx(t->captionBandHeight()) : 0;
+    const QRectF shown = pictureRectInTile(picture.shownTwips, m_tileWidth, m_tileHeight, band, m_fillTiles);
+    t->picture()->setGeometry(Twips::rect(shown.x(), shown.y(), shown.width(), shown.height()));
+}
+
+void RunMode::pictureArrived(int index, const TilePicture& picture)
+{
+    if (index < 0 || index >= m_picturePaths.size())
+        return;
+    showTilePicture(index, picture);
+    m_arrived[index] = picture;
+    m_hasArrived[index] = true;
+    showPictureMessages();
+}
+
+// The messages about pictures come in entry order, after the reader's, as they always did; a message box
+// runs its own event loop, so more pictures can arrive while one is shown.
+void RunMode::showPictureMessages()
+{
+    if (m_showingMessages)
+        return;
+    m_showingMessages = true;
+    const int run = m_runNumber;
+    AppState& state = m_host.state();
+    MessageBoxes& messages = *m_host.services().messages;
+    while (m_nextMessage < m_picturePaths.size() && m_hasArrived[m_nextMessage]) {
+        const int i = m_nextMessage++;
+        const QString problem = m_arrived[i].problem;
+        m_arrived[i] = {}; // the tile holds the picture now
+        if (problem.isEmpty())
+            continue;
+        state.entryProblem = 1;
+        messages.inform(QStringLiteral("The Graphic File ") + m_picturePaths.at(i) +
+                        QStringLiteral(" could not be read for entry ") + state.runEntries[size_t(i)].programName +
+                        QStringLiteral(" (") + problem + QStringLiteral(")\n") +
+                        QStringLiteral(" The graphic will be substituted with a checkerboard"));
+        if (run != m_runNumber)
+            return; // the run was left while the box was up
+    }
+    if (m_nextMessage == m_picturePaths.size() && m_checkersUnusable) {
+        m_checkersUnusable = false;
+        messages.inform(QStringLiteral("The checkerboard picture ") + m_checkersPath +
+                        QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
+        if (run != m_runNumber)
+            return;
+    }
+    m_showingMessages = false;
+}
+
+bool RunMode::picturesDone() const
+{
+    return !m_loader || (m_loader->isFinished() && m_nextMessage == m_picturePaths.size() && !m_showingMessages);
+}
+
+void RunMode::stopPictureDecoding()
+{
+    ++m_runNumber;
+    m_loader.reset();
+    m_picturePaths.clear();
+    m_arrived.clear();
+    m_hasArrived.clear();
+    m_nextMessage = 0;
+    m_checkersUnusable = false;
+    m_showingMessages = false;
 }
 
 void RunMode::applyUserSettings(const UserSettings& settings)

@@ -3,7 +3,7 @@
 #include "document/UserSettings.h"
 #include "run/QtIntervalTimer.h"
 #include "run/RunView.h"
-#include "run/TilePictures.h"
+#include "run/TilePictureLoader.h"
 
 #include <QObject>
 #include <array>
@@ -50,8 +50,12 @@ public:
     QLabel* labelFileInfo() const { return m_fileInfo; }
     RunController& controller() const { return *m_controller; }
 
-    // For the benchmark: how the next run decodes its pictures.
-    void setPictureDecode(PictureDecode mode) { m_decode = mode; }
+    // How the next run decodes its pictures (the benchmark compares ways; tests slow one down).
+    void setPictureDecoder(TilePictureLoader::Decoder decoder) { m_decoder = std::move(decoder); }
+    // Every picture of the run is in its tile and every message about them has been shown.
+    bool picturesDone() const;
+    // The run is left: pictures still being decoded are not wanted any more.
+    void stopPictureDecoding();
 
     void setTileLook(int tile, const TileLook& look) override;
     void showContinuePanel() override;
@@ -65,7 +69,9 @@ private:
     // False when nothing can run: no file chosen, or the reader refused it (its messages are shown).
     bool startRun(const QString& chosen);
     void hideTiles();
-    void showTilePictures(const TilePictureSet& set);
+    void showTilePicture(int index, const TilePicture& picture);
+    void pictureArrived(int index, const TilePicture& picture);
+    void showPictureMessages();
 
     ModeHost& m_host;
     RunChooser* m_chooser;
@@ -76,11 +82,25 @@ private:
     QtIntervalTimer m_stepTimer;
     QtIntervalTimer m_holdTimer;
     std::unique_ptr<RunController> m_controller;
-    PictureDecode m_decode = PictureDecode::Scaled;
     UserSettings m_settings;
     bool m_live = false;
     // The last key let go and when, by the window system's clock: a held key's repeat comes as a release and a
     // press that share one timestamp.
     int m_releasedKey = 0;
     quint64 m_releasedAt = 0;
+
+    // The pictures of the run on show: they arrive in any order; their messages are shown in entry order.
+    TilePictureLoader::Decoder m_decoder = TilePictureLoader::standardDecoder();
+    qint32 m_tileWidth = 0;
+    qint32 m_tileHeight = 0;
+    bool m_fillTiles = false;
+    QString m_checkersPath;
+    QStringList m_picturePaths;
+    QList<TilePicture> m_arrived;
+    QList<bool> m_hasArrived;
+    int m_nextMessage = 0;
+    bool m_checkersUnusable = false;
+    bool m_showingMessages = false;
+    int m_runNumber = 0; // tells a message loop that outlived its run to stop
+    std::unique_ptr<TilePictureLoader> m_loader; // last: goes first, before the tiles it feeds
 };

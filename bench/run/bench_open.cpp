@@ -1,13 +1,18 @@
-// From "Open" to the laid-out run screen for a desktop of 20 entries whose pictures are 4000 x 3000 JPEG
-// photographs, with the pictures decoded straight to their shown size and, for comparison, at full size.
-// Each way runs in a child process of its own, so its peak memory is its own.
+// From "Open" to the first highlight and announcement, and on to every picture in place, for a desktop of 20
+// entries whose pictures are 4000 x 3000 JPEG photographs: decoded straight to their shown size, at full size
+// for comparison, and with a 30000 x 30000 PNG in place of the last photograph. A 10 ms timer measures how
+// long the window is kept from its events meanwhile; "waited for" is the time the same pictures take decoded
+// all at once while the caller waits, as an open did before the run screen stood at once. Each way runs in a child process of its own, so its
+// peak memory is its own.
 // Usage: bench-run-open [runs]
 #include "BenchPhotos.h"
 #include "BenchServices.h"
+#include "GiantPng.h"
 #include "app/Form1.h"
 #include "document/DesktopFileFormat.h"
 #include "run/RunChooser.h"
 #include "run/RunMode.h"
+#include "run/TilePictureLoader.h"
 #include "run/TilePictures.h"
 
 #include <QAction>
@@ -18,37 +23,81 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-// One run in this process: prints "milliseconds peak-before-MB peak-after-MB".
-int measure(const QString& folder, PictureDecode mode)
+// The photographs' desktop with a 30000 x 30000 PNG in place of the last photograph.
+void prepareGiant(const QString& folder)
+{
+    writeGiantPng(folder + QStringLiteral("/giant.png"), 30000, 30000);
+    QFile photos(folder + QStringLiteral("/photos.swd"));
+    if (!photos.open(QIODevice::ReadOnly))
+        return;
+    const DesktopFileFormat::Parsed parsed = DesktopFileFormat::parse(photos.readAll());
+    DesktopFile file;
+    file.settings.scanType = qint16(ScanType::StepScan);
+    file.settings.speechMode = qint16(SpeechMode::NoSpeech);
+    file.entries = parsed.entries;
+    if (!file.entries.isEmpty())
+        file.entries.last().graphicFile = folder + QStringLiteral("/giant.png");
+    QFile giant(folder + QStringLiteral("/giant.swd"));
+    if (giant.open(QIODevice::WriteOnly))
+        giant.write(DesktopFileFormat::write(file));
+}
+
+// One run in this process: prints "open-ms all-pictures-ms longest-stall-ms peak-before-MB peak-after-MB
+// waited-decode-ms".
+int measure(const QString& folder, const QString& way)
 {
     BenchServices bench;
     Form1 form(bench.services(folder));
     form.show();
-    form.runMode()->setPictureDecode(mode);
+    const PictureDecode mode = way == QLatin1String("full") ? PictureDecode::FullSize : PictureDecode::Scaled;
+    form.runMode()->setPictureDecoder(TilePictureLoader::standardDecoder(mode));
     form.menuItem("Run")->trigger();
+    const QString file = way == QLatin1String("giant") ? QStringLiteral("giant.swd") : QStringLiteral("photos.swd");
+    QListWidget* list = form.runMode()->chooser()->fileList();
+    list->setCurrentItem(list->findItems(file, Qt::MatchExactly).value(0));
     QCoreApplication::processEvents();
     const double before = peakMegabytes();
+
+    // The longest the window's thread goes without handling an event, from the click on.
+    QElapsedTimer sinceTick;
+    double longestStall = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    ticker.start(10);
+
     QElapsedTimer timer;
     timer.start();
+    sinceTick.start();
     form.runMode()->chooser()->openButton()->click();
     form.repaint();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double open = double(timer.nsecsElapsed()) / 1e6;
+    longestStall = std::max(longestStall, double(sinceTick.nsecsElapsed()) / 1e6);
     if (!form.runMode()->isLive())
         return 1;
-    std::printf("%.1f %.1f %.1f\n", ms, before, peakMegabytes());
-    // The share of the pictures alone, decoded again the same way.
-    QStringList paths;
-    for (int i = 0; i < Entries; ++i)
-        paths << folder + QStringLiteral("/photo%1.jpg").arg(i);
-    timer.restart();
-    decodeTilePictures(paths, 2572, 1880, QString(), 1.0, mode);
-    std::fprintf(stderr, "decode only: %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    while (!form.runMode()->picturesDone() && timer.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double all = double(timer.nsecsElapsed()) / 1e6;
+    const double peak = peakMegabytes();
+    // The same pictures decoded as an open used to: all of them, waited for, before the tiles stood.
+    double waited = -1;
+    if (way != QLatin1String("giant")) {
+        QStringList paths;
+        for (int i = 0; i < Entries; ++i)
+            paths << folder + QStringLiteral("/photo%1.jpg").arg(i);
+        timer.restart();
+        decodeTilePictures(paths, 2572, 1880, QString(), 1.0, mode);
+        waited = double(timer.nsecsElapsed()) / 1e6;
+    }
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", open, all, longestStall, before, peak, waited);
     return 0;
 }
 } // namespace
@@ -58,8 +107,7 @@ int main(int argc, char* argv[])
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return measure(QString::fromLocal8Bit(argv[2]),
-                       qstrcmp(argv[3], "full") == 0 ? PictureDecode::FullSize : PictureDecode::Scaled);
+        return measure(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
@@ -68,28 +116,30 @@ int main(int argc, char* argv[])
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         prepare(dir.path());
+        prepareGiant(dir.path());
     }
     qint64 bytes = 0;
     for (int i = 0; i < Entries; ++i)
         bytes += QFileInfo(dir.filePath(QStringLiteral("photo%1.jpg").arg(i))).size();
     std::printf("%d pictures, %.1f MB of JPEG in all\n", Entries, double(bytes) / (1024 * 1024));
-    std::printf("%-22s %12s %12s %16s\n", "pictures decoded", "open (ms)", "Qt up (MB)", "peak (MB)");
+    std::printf("%-28s %10s %12s %11s %8s %10s %16s\n", "pictures decoded", "open (ms)", "all in (ms)",
+                "stall (ms)", "Qt (MB)", "peak (MB)", "waited for (ms)");
     for (int run = 0; run < runs; ++run) {
-        for (const char* mode : {"scaled", "full"}) {
+        for (const char* way : {"scaled", "full", "giant"}) {
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {"--child", dir.path(), mode});
-            child.waitForFinished(120000);
-            const QStringList f = QString::fromLocal8Bit(child.readAllStandardOutput()).split(' ');
-            const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-            const qsizetype at = err.indexOf(QLatin1String("decode only: "));
-            if (child.exitCode() != 0 || f.size() != 3) {
-                std::fprintf(stderr, "child failed: %s\n", qPrintable(err));
+            child.start(QCoreApplication::applicationFilePath(), {"--child", dir.path(), way});
+            child.waitForFinished(300000);
+            const QStringList f = QString::fromLocal8Bit(child.readAllStandardOutput()).simplified().split(' ');
+            if (child.exitCode() != 0 || f.size() != 6) {
+                std::fprintf(stderr, "child failed: %s\n", qPrintable(child.readAllStandardError()));
                 return 1;
             }
-            std::printf("%-22s %12s %12s %16s   (%s)\n",
-                        qstrcmp(mode, "full") == 0 ? "at full size" : "straight to shown size",
-                        qPrintable(f[0]), qPrintable(f[1]), qPrintable(f[2].trimmed()),
-                        at < 0 ? "" : qPrintable(err.mid(at).section(QLatin1Char('\n'), 0, 0)));
+            const char* label = qstrcmp(way, "full") == 0    ? "at full size"
+                                : qstrcmp(way, "giant") == 0 ? "shown size, one 30000^2 PNG"
+                                                             : "straight to shown size";
+            std::printf("%-28s %10s %12s %11s %8s %10s %16s\n", label, qPrintable(f[0]), qPrintable(f[1]),
+                        qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]),
+                        f[5].startsWith('-') ? "-" : qPrintable(f[5]));
         }
     }
     return 0;

@@ -482,6 +482,7 @@ void TestRunMode::picturesAreDecodedToTheirShownSize()
     big.fill(Qt::red);
     big.save(w.folder.file("Big.png"));
     w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
 
     const AppState& s = w.form->state();
     const RunGeometry g = runScreenGeometry(s.screenWidth, s.screenHeight, 1);
@@ -518,6 +519,7 @@ void TestRunMode::undecodablePictureShowsTheCheckerboard()
     if (!checkersPresent)
         QFile::remove(w.folder.file("checkers.jpg"));
     w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
 
     QVERIFY(w.run().isLive());
     const QStringList texts = w.messages.texts();
