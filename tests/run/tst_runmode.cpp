@@ -651,6 +651,7 @@ void TestRunMode::displaySettingsShapeTheNextRun()
     settings->fullScreenBox()->setChecked(true);
     settings->saveButton()->click();
     w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
 
     QVERIFY(w.form->windowState().testFlag(Qt::WindowFullScreen));
     QVERIFY(w.form->menuBar()->isVisible()); // the carer's way out
@@ -678,6 +679,7 @@ void TestRunMode::displaySettingsShapeTheNextRun()
     settings->fullScreenBox()->setChecked(false);
     settings->saveButton()->click();
     w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
     QVERIFY(!w.form->windowState().testFlag(Qt::WindowFullScreen));
     QCOMPARE(w.tile(1)->look(), TileLook{});
     QCOMPARE(w.tile(0)->picture()->size(), QSize(40, 30));
