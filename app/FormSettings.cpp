@@ -77,7 +77,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
                            QStringLiteral("Timed scanning pauses after this many rounds without a press"),
                            "SpinCycleLimit", switchGroup);
     m_try = new SwitchTryArea(
-        services.clock, [this] { return chosen().input; }, switchGroup);
+        services.clock, [this] { return chosen().input; }, services.joysticks, switchGroup);
     auto* switchForm = new QFormLayout;
     switchForm->addRow(rowLabel(QStringLiteral("&Hold the switch at least"), m_acceptance), m_acceptance);
     switchForm->addRow(rowLabel(QStringLiteral("After a program starts, &ignore the switch for"), m_lockout),

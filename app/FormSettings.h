@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class Clock;
+class JoystickInput;
 class MessageBoxes;
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,7 @@ public:
         MessageBoxes& messages;
         const Clock& clock;
         StartAtLogin login;
+        JoystickInput* joysticks = nullptr; // tried in "Try your switch" too
     };
     // `replaced` names the values of the file that could not be used as they stood.
     FormSettings(const UserSettings& current, const QStringList& replaced, const QString& path,

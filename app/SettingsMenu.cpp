@@ -24,7 +24,8 @@ void SettingsMenu::openSettings()
         m_window = new FormSettings(m_settings, m_replaced, m_services.settingsFile,
                                     {*m_services.speech, *m_services.messages, *m_services.clock,
                                      {m_services.loginEntry, QCoreApplication::applicationFilePath(),
-                                      m_services.folder.path()}}, m_owner);
+                                      m_services.folder.path()},
+                                     m_services.joysticks}, m_owner);
         connect(m_window, &FormSettings::saved, this, &SettingsMenu::apply);
     }
     m_window->show();

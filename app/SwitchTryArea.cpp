@@ -1,6 +1,7 @@
 #include "app/SwitchTryArea.h"
 
 #include "platform/Clock.h"
+#include "platform/JoystickInput.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,9 +23,10 @@ bool leavesTheArea(const QKeyEvent* event)
 }
 } // namespace
 
-SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings, QWidget* parent)
-    : QFrame(parent), m_clock(clock), m_settings(std::move(settings)), m_state(new QLabel(this)),
-      m_results(new QListWidget(this))
+SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings,
+                             JoystickInput* joysticks, QWidget* parent)
+    : QFrame(parent), m_clock(clock), m_settings(std::move(settings)), m_joysticks(joysticks),
+      m_state(new QLabel(this)), m_results(new QListWidget(this))
 {
     setObjectName(QStringLiteral("SwitchTryArea"));
     setAccessibleName(QStringLiteral("Try your switch"));
@@ -55,6 +57,28 @@ SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> 
     layout->addWidget(help);
     layout->addWidget(m_state);
     layout->addWidget(m_results, 1);
+
+    if (m_joysticks)
+        m_joystickListener = m_joysticks->listen([this](const JoystickButton& b) { joystickButton(b); });
+}
+
+SwitchTryArea::~SwitchTryArea()
+{
+    if (m_joysticks)
+        m_joysticks->stopListening(m_joystickListener);
+}
+
+void SwitchTryArea::joystickButton(const JoystickButton& button)
+{
+    // Listening is having the focus, for buttons as for keys.
+    if (!hasFocus())
+        return;
+    if (!button.down) {
+        released();
+        return;
+    }
+    pressed(button.controller + QStringLiteral(", button ") + QString::number(button.button + 1) +
+            (button.button == 0 ? QStringLiteral(" (the scan key)") : QStringLiteral(" (any other key)")));
 }
 
 QString SwitchTryArea::describe(const SwitchTrial::Press& press, const InputSettings& input)
@@ -72,8 +96,10 @@ QString SwitchTryArea::describe(const SwitchTrial::Press& press, const InputSett
     return text;
 }
 
-void SwitchTryArea::pressed()
+void SwitchTryArea::pressed(const QString& source)
 {
+    if (!m_trial.isDown())
+        m_heldSource = source;
     m_trial.down(m_clock.now());
     m_state->setText(QStringLiteral("Switch down..."));
 }
@@ -85,7 +111,8 @@ void SwitchTryArea::released()
     if (!press)
         return;
     m_state->setText(QStringLiteral("Listening: press the switch."));
-    m_results->insertItem(0, describe(*press, input));
+    const QString text = describe(*press, input);
+    m_results->insertItem(0, m_heldSource.isEmpty() ? text : m_heldSource + QStringLiteral(": ") + text);
     while (m_results->count() > KeptResults)
         delete m_results->takeItem(m_results->count() - 1);
 }

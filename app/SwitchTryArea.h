@@ -7,16 +7,22 @@
 #include <functional>
 
 class Clock;
+class JoystickInput;
+struct JoystickButton;
 class QLabel;
 class QListWidget;
 
 // "Try your switch": while it has the focus, every key press (Tab and Esc aside, so the keyboard can still
-// leave it) and every click on it is a switch press. Each press is listed when it comes up, newest first.
+// leave it), every click on it and every button of a joystick or gamepad is a switch press. Each press is
+// listed when it comes up, newest first; a button's with the controller's name.
 class SwitchTryArea : public QFrame {
     Q_OBJECT
 public:
     // `settings` gives the acceptance time and lock-out as they stand in the window, saved or not.
-    SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings, QWidget* parent);
+    // `joysticks` may be null: no controllers.
+    SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings, JoystickInput* joysticks,
+                  QWidget* parent);
+    ~SwitchTryArea() override;
 
     QListWidget* results() const { return m_results; }
     QLabel* state() const { return m_state; }
@@ -33,12 +39,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void pressed();
+    void pressed(const QString& source = QString());
     void released();
+    void joystickButton(const JoystickButton& button);
 
     const Clock& m_clock;
     std::function<InputSettings()> m_settings;
+    JoystickInput* m_joysticks;
+    int m_joystickListener = 0;
     SwitchTrial m_trial;
+    QString m_heldSource; // what the press down now came from, when not a key or a click
     QLabel* m_state;
     QListWidget* m_results;
 };

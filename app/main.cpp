@@ -10,6 +10,7 @@
 #include "platform/LoginStart.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/SdlJoystickInput.h"
 #include "platform/SdlSoundOutput.h"
 #include "run/RunMode.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     AudioVoice voice;
     SdlSoundOutput sound(voice);
     EspeakSpeech speech(voice);
+    SdlJoystickInput joysticks;
     Services services;
     services.messages = &messages;
     const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
@@ -58,6 +60,7 @@ int main(int argc, char* argv[])
     services.speech = &speech;
     services.settingsFile = defaultUserSettingsPath();
     services.loginEntry = LoginStart::defaultEntryPath();
+    services.joysticks = &joysticks;
 
     Form1 window(services);
     messages.setParent(&window);

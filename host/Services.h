@@ -5,6 +5,7 @@
 class AppCatalog;
 class MessageBoxes;
 class Clock;
+class JoystickInput;
 class SoundOutput;
 class SpeechSynth;
 class Shell;
@@ -20,4 +21,5 @@ struct Services {
     QString settingsFile; // the user's settings; empty: the defaults, and nothing can be saved
     QString loginEntry;   // the autostart entry that starts a desktop file at login; empty: not offered
     AppCatalog* apps = nullptr; // the installed applications, for "Choose a Program"
+    JoystickInput* joysticks = nullptr; // controllers as switches; none: keys, clicks and touches only
 };

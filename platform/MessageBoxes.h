@@ -15,4 +15,7 @@ public:
     // While `active` answers true, a box with OK only also closes with a switch user's own input: any key but
     // Esc, Alt and Ctrl, or a click anywhere in the program's windows. That input goes no further.
     virtual void setSwitchAnswersWhile(std::function<bool()> active) { Q_UNUSED(active); }
+    // A switch press that comes without a window event (a controller's button): answers a box open that a
+    // switch may answer, as a key would. True when it did; the press then goes no further.
+    virtual bool takeSwitchPress() { return false; }
 };

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 // Answers a box with OK at a switch user's input anywhere in the program, and keeps that input from going on
 // to the run behind the box. Esc, Alt and Ctrl are never switch input; a held key answers once.
@@ -55,9 +57,10 @@ int showBox(QWidget* parent, const QString& title, const QString& text, QMessage
 
 // A modal box would keep clicks on the screen behind it from ever arriving; this one waits in a loop of its own
 // and takes every input for itself instead.
-void showSwitchBox(QWidget* parent, const QString& title, const QString& text)
+void showSwitchBox(QWidget* parent, const QString& title, const QString& text, QPointer<QMessageBox>& open)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ownerOf(parent));
+    const QPointer<QMessageBox> outer = std::exchange(open, &box);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
     SwitchAnswer answer(&box);
@@ -67,13 +70,14 @@ void showSwitchBox(QWidget* parent, const QString& title, const QString& text)
     box.raise();
     box.activateWindow();
     loop.exec(QEventLoop::DialogExec);
+    open = outer;
 }
 } // namespace
 
 void QtMessageBoxes::inform(const QString& text, const QString& title)
 {
     if (m_switchAnswers && m_switchAnswers())
-        showSwitchBox(m_parent, title, text);
+        showSwitchBox(m_parent, title, text, m_switchBox);
     else
         showBox(m_parent, title, text, QMessageBox::Ok);
 }
@@ -81,4 +85,12 @@ void QtMessageBoxes::inform(const QString& text, const QString& title)
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)
 {
     return showBox(m_parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtMessageBoxes::takeSwitchPress()
+{
+    if (!m_switchBox || !m_switchBox->isVisible())
+        return false;
+    m_switchBox->done(QMessageBox::Ok);
+    return true;
 }

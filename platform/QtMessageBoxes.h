@@ -2,6 +2,9 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QMessageBox>
+#include <QPointer>
+
 class QWidget;
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -11,8 +14,10 @@ public:
     void inform(const QString& text, const QString& title) override;
     bool askYesNo(const QString& title, const QString& text) override;
     void setSwitchAnswersWhile(std::function<bool()> active) override { m_switchAnswers = std::move(active); }
+    bool takeSwitchPress() override;
 
 private:
     QWidget* m_parent;
     std::function<bool()> m_switchAnswers;
+    QPointer<QMessageBox> m_switchBox; // the box a switch answers, while it is open
 };

@@ -7,6 +7,7 @@
 #include "host/Services.h"
 #include "host/Twips.h"
 #include "platform/Clock.h"
+#include "platform/JoystickInput.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/SoundOutput.h"
@@ -78,6 +79,8 @@ RunMode::RunMode(ModeHost& host)
 
     // A switch user cannot reach a box's OK button; over the run screen their own switch answers it.
     s.messages->setSwitchAnswersWhile([this] { return runScreenShown(); });
+    if (s.joysticks)
+        m_joystickListener = s.joysticks->listen([this](const JoystickButton& b) { joystickButton(b); });
 
     connect(host.menuItem("Run"), &QAction::triggered, this, &RunMode::runDesktopFile);
     connect(m_chooser, &RunChooser::openClicked, this, &RunMode::startRunFromChooser);
@@ -88,6 +91,8 @@ RunMode::RunMode(ModeHost& host)
 RunMode::~RunMode()
 {
     m_host.services().messages->setSwitchAnswersWhile({});
+    if (m_joystickListener)
+        m_host.services().joysticks->stopListening(m_joystickListener);
     qApp->removeEventFilter(this);
 }
 
@@ -392,14 +397,14 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::KeyRelease) {
             m_releasedKey = code;
             m_releasedAt = key->timestamp();
-            m_controller->keyReleased(code);
+            switchInput(code, false);
             return true;
         }
         // Qt marks such a pair only when the press is already queued behind the release; on a busy machine it
         // often is not, so the shared timestamp decides. No one lets go and presses again within a millisecond.
         if (code == m_releasedKey && key->timestamp() != 0 && key->timestamp() == m_releasedAt)
             return true;
-        m_controller->keyPressed(code);
+        switchInput(code, true);
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
@@ -419,4 +424,27 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
     }
     m_controller->clicked();
     return true;
+}
+
+void RunMode::switchInput(int virtualKey, bool down)
+{
+    if (down)
+        m_controller->keyPressed(virtualKey);
+    else
+        m_controller->keyReleased(virtualKey);
+}
+
+void RunMode::joystickButton(const JoystickButton& button)
+{
+    // Like a key, a press belongs to the window in front: not to a program the run started, nor to the settings
+    // window. A release always ends its press.
+    QWidget* front = QApplication::activeWindow();
+    if (button.down && front && m_host.services().messages->takeSwitchPress())
+        return;
+    if (!isLive() || (button.down && front != m_host.hostWindow()))
+        return;
+    const AppState& state = m_host.state();
+    // The first button is the scan key; every other one is "any other key".
+    const int code = button.button == 0 ? state.keyCodeTable.code(state.scanKeyIndex) : KeyMapping::UnmappedKey;
+    switchInput(code, button.down);
 }

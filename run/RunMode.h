@@ -11,6 +11,7 @@
 
 class ContinuePanel;
 class ModeHost;
+struct JoystickButton;
 class QLabel;
 class RunChooser;
 class RunController;
@@ -38,6 +39,10 @@ public:
     void layOutRunScreen();
     // The switch settings take effect at once; the display settings when the next run is laid out.
     void applyUserSettings(const UserSettings& settings);
+
+    // A switch going down or coming up, whatever the device: a key, or a controller's button as the key it
+    // stands for. Everything after (filter, hold, acceptance time, lock-out, continue panel) is the same.
+    void switchInput(int virtualKey, bool down);
 
     // True while the tiles of a run are up: keys and clicks of the window then go to the scan engine.
     bool isLive() const;
@@ -72,6 +77,7 @@ private:
     void showTilePicture(int index, const TilePicture& picture);
     void pictureArrived(int index, const TilePicture& picture);
     void showPictureMessages();
+    void joystickButton(const JoystickButton& button);
 
     ModeHost& m_host;
     RunChooser* m_chooser;
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<RunController> m_controller;
     UserSettings m_settings;
     bool m_live = false;
+    int m_joystickListener = 0;
     // The last key let go and when, by the window system's clock: a held key's repeat comes as a release and a
     // press that share one timestamp.
     int m_releasedKey = 0;

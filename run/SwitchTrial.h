@@ -24,6 +24,7 @@ public:
     std::optional<Press> up(TimePoint now, const InputSettings& input);
     // The release will not come here (the focus left); the press is forgotten.
     void forgetHeld() { m_down.reset(); }
+    bool isDown() const { return m_down.has_value(); }
 
 private:
     std::optional<TimePoint> m_down;

@@ -47,6 +47,8 @@ void TestMessageBoxes::switchAnswersOverARun_data()
     QTest::newRow("Esc closes the box as it always does") << true << "key Escape" << true;
     QTest::newRow("away from a run the box is modal: a click behind does nothing")
         << false << "click behind" << false;
+    QTest::newRow("a controller's button answers OK") << true << "button" << true;
+    QTest::newRow("away from a run a controller's button does nothing") << false << "button" << false;
 }
 
 void TestMessageBoxes::switchAnswersOverARun()
@@ -68,7 +70,9 @@ void TestMessageBoxes::switchAnswersOverARun()
         QVERIFY(box);
         text = box->text();
         const QStringList parts = input.split(' ');
-        if (parts.first() == "click") {
+        if (parts.first() == "button") {
+            QCOMPARE(boxes.takeSwitchPress(), runShown);
+        } else if (parts.first() == "click") {
             QWindow* window = behind.windowHandle();
             const QPointF at(200, 150);
             qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -93,6 +97,7 @@ void TestMessageBoxes::switchAnswersOverARun()
     QCOMPARE(text, QStringLiteral("Could't find file /x/movement.wav"));
     QCOMPARE(!openAfterInput, answered);
     QCOMPARE(behind.inputs, 0); // the input that answered went no further
+    QVERIFY(!boxes.takeSwitchPress()); // no box is left to answer
 }
 
 QTEST_MAIN(TestMessageBoxes)

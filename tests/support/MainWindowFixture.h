@@ -24,7 +24,7 @@ struct MainWindowFixture {
     int exits = 0;
     std::unique_ptr<Form1> form;
 
-    explicit MainWindowFixture(bool shown = true, AppCatalog* apps = nullptr)
+    explicit MainWindowFixture(bool shown = true, AppCatalog* apps = nullptr, JoystickInput* joysticks = nullptr)
     {
         Services s;
         s.messages = &messages;
@@ -35,6 +35,7 @@ struct MainWindowFixture {
         s.shell = &shell;
         s.settingsFile = folder.file(QStringLiteral("settings/tilemate.conf"));
         s.apps = apps;
+        s.joysticks = joysticks;
         form = std::make_unique<Form1>(s);
         form->setExitHandler([this] { ++exits; });
         if (shown)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/JoystickInput.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <map>
+#include <set>
+
+struct _SDL_Joystick;
+
+// Controllers through SDL's joystick subsystem. SDL gathers controller input only when its events are pumped,
+// and offers nothing to wait on from another event loop, so a timer on the GUI thread pumps them: every few
+// milliseconds while a controller is open, so a press reaches the run within a frame, and a few times a second
+// otherwise, just to notice one being plugged in. Each button event is handed to the listeners at once, on
+// this thread. A controller pulled out lets go of whatever it held.
+class SdlJoystickInput final : public QObject, public JoystickInput {
+    Q_OBJECT
+public:
+    static constexpr int ActiveIntervalMs = 4;
+    static constexpr int IdleIntervalMs = 250;
+
+    SdlJoystickInput();
+    ~SdlJoystickInput() override;
+
+    int listen(Listener listener) override;
+    void stopListening(int handle) override;
+
+    // Takes every event SDL has gathered now; the timer calls it.
+    void poll();
+    int openControllers() const { return int(m_open.size()); }
+
+private:
+    bool start();
+    void stop();
+    void deliver(const JoystickButton& button);
+    void opened(int deviceIndex);
+    void closed(int instance);
+    void retime();
+
+    QTimer m_timer;
+    std::map<int, Listener> m_listeners;
+    int m_nextHandle = 1;
+    bool m_started = false;
+    struct Open {
+        _SDL_Joystick* joystick;
+        QString name;
+        std::set<int> held;
+    };
+    std::map<int, Open> m_open; // by SDL's instance id
+};
