@@ -18,7 +18,7 @@ struct _SDL_Joystick;
 class SdlJoystickInput final : public QObject, public JoystickInput {
     Q_OBJECT
 public:
-    static constexpr int ActiveIntervalMs = 4;
+    static constexpr int ActiveIntervalMs = 6;
     static constexpr int IdleIntervalMs = 250;
 
     SdlJoystickInput();

@@ -21,6 +21,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -165,7 +166,22 @@ int main(int argc, char* argv[])
                 percentile(handled, 0.5), percentile(handled, 0.95), percentile(handled, 1.0));
     std::printf("button down to repainted highlight: median %.2f ms, 95th %.2f ms, max %.2f ms\n",
                 percentile(repainted, 0.5), percentile(repainted, 0.95), percentile(repainted, 1.0));
+
+    // What polling costs while nothing is pressed: with the controller open, then with none.
+    const auto idleCpu = [] {
+        const std::clock_t before = std::clock();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (double(wall.elapsed()) / 1000.0);
+    };
+    const double withController = idleCpu();
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
+    const double without = idleCpu();
+    std::printf("idle processor time: %.1f ms a second with a controller open, %.1f ms a second without\n",
+                withController, without);
     return 0;
 }
