@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The real program's settings window sets a desktop file with a blank in its name to start at login; the
+# session's own launcher (gio launch) then starts straight into its run, and choosing "none" removes the entry.
+# Usage: start-at-login.sh PROGRAM_FOLDER
+set -euo pipefail
+program=$1
+
+FAILSHOT=
+source "$(dirname "$0")/common.sh" ''
+
+cp -r "$program" "$work/prog"
+mkdir -p "$work/runtime" "$work/config" "$work/launchers"
+chmod 700 "$work/runtime"
+# Step scanning with 2 switches, Space scans, blue highlight, silent; three entries without pictures.
+{
+  for s in 1 36 2 2 14 0 2; do printf ' %s \r\n' "$s"; done
+  for name in Paint Music Story; do
+    printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$name" > "$work/launchers/$name.desktop"
+    printf '%s\r\n\r\n%s\r\n\r\n\r\n' "$name" "$work/launchers/$name.desktop"
+  done
+} > "$work/prog/three copy.swd"
+entry=$work/config/autostart/tilemate.desktop
+
+exec 5> >(read -r n; echo "$n" > "$work/display")
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+find_window() { # $1: what the case is called
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "$1: no window"
+  [[ -n "$win" ]] || fail "$1: no window"
+}
+# Settings -> Switch and Display Settings: Alt opens the menu bar; File, Speech, Settings.
+open_settings() {
+  xdotool key --window "$win" alt
+  sleep 0.3
+  xdotool key --window "$win" Right Right Down Return
+  wait_for 10 eval 'xdotool search --onlyvisible --name "^Switch and Display Settings\$" >/dev/null' ||
+    fail "the settings window did not open"
+  settings=$(xdotool search --onlyvisible --name '^Switch and Display Settings$' | head -n1)
+  xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus --sync "$settings"
+  sleep 0.3
+}
+# Alt+S moves to "Start this desktop file when I log in"; $1 is the arrow key that changes the choice; Tab
+# moves on to Save.
+choose_and_save() {
+  xdotool key --window "$settings" alt+s
+  sleep 0.2
+  xdotool key --window "$settings" "$1"
+  sleep 0.2
+  xdotool key --window "$settings" Tab space
+  wait_for 10 eval '! xdotool search --onlyvisible --name "^Switch and Display Settings\$" >/dev/null' ||
+    fail "the settings window did not close on Save"
+}
+
+"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
+tilemate=$!
+pids+=($tilemate)
+find_window "the start window"
+open_settings
+choose_and_save Down
+[[ -f "$entry" ]] || fail "no autostart entry was written"
+desktop-file-validate "$entry" || fail "the autostart entry does not validate"
+grep -q -- '--run' "$entry" || fail "the autostart entry does not run a desktop file"
+echo "ok: choosing a desktop file writes a valid autostart entry"
+kill "$tilemate"
+wait "$tilemate" 2>/dev/null || true
+wait_for 10 eval '! xdotool search --onlyvisible --name "^Tilemate\$" > /dev/null' || fail "Tilemate did not end"
+
+# As a session starts it at login.
+gio launch "$entry" > "$work/gio.log" 2>&1 || fail "gio launch refused the entry: $(cat "$work/gio.log")"
+find_window "started at login"
+pids+=($(xdotool getwindowpid "$win")) # not ours as a child: gio started it
+pixel() {
+  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
+}
+px() { echo $(( ($1 * 2 + 15) / 30 )); }
+# Three tiles of 4620 x 4760 twips at 250, 5370 and 10490, on a 1024 x 768 screen.
+tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
+top=""
+for ((t = 0; t < 100; t++)); do
+  column=$(import -window "$win" -crop "1x400+$(tile_x 0)+0" -depth 8 txt:- 2>/dev/null || true)
+  grep -q '#000080' <<< "$column" && fail "started at login: the run chooser showed"
+  top=$(grep -m1 '#5959AB' <<< "$column" | cut -d, -f2 | cut -d: -f1 || true)
+  [[ -n "$top" ]] && break
+  sleep 0.1
+done
+[[ -n "$top" ]] || fail "started at login: the first tile was not highlighted"
+y=$(( top + $(px 4760) / 2 ))
+sleep 0.5
+xdotool key --window "$win" space
+wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$y")" == 5959AB ]]' || fail "started at login: Space did not scan"
+echo "ok: the entry starts straight into the run of \"three copy.swd\""
+
+# The window shows the choice it read back; choosing "none" removes the entry.
+open_settings
+choose_and_save Up
+[[ ! -e "$entry" ]] || fail "choosing none left the autostart entry"
+echo "ok: choosing none removes the entry"
