@@ -59,7 +59,10 @@ int main(int argc, char* argv[])
     services.sound = &sound;
     services.speech = &speech;
     services.settingsFile = defaultUserSettingsPath();
+#ifndef Q_OS_WIN
+    // Offered where the session reads freedesktop autostart entries.
     services.loginEntry = LoginStart::defaultEntryPath();
+#endif
     services.joysticks = &joysticks;
 
     Form1 window(services);
