@@ -67,6 +67,12 @@ void RunController::keyReleased(int virtualKey)
         apply(m_engine.keyUp(qint16(virtualKey), m_services.clock.now()));
 }
 
+void RunController::keyStillDown(int virtualKey)
+{
+    if (!m_busy)
+        apply(m_engine.keyStillDown(qint16(virtualKey), m_services.clock.now()));
+}
+
 void RunController::clicked()
 {
     if (m_busy)

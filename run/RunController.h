@@ -43,6 +43,8 @@ public:
     void start();
     void keyPressed(int virtualKey);
     void keyReleased(int virtualKey);
+    // The key's last release turned out to be a held key's repeat.
+    void keyStillDown(int virtualKey);
     void clicked();
     void tileClicked(int tile);
     void released(); // the mouse button or the touch coming up

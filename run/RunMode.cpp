@@ -402,8 +402,10 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         }
         // Qt marks such a pair only when the press is already queued behind the release; on a busy machine it
         // often is not, so the shared timestamp decides. No one lets go and presses again within a millisecond.
-        if (code == m_releasedKey && key->timestamp() != 0 && key->timestamp() == m_releasedAt)
+        if (code == m_releasedKey && key->timestamp() != 0 && key->timestamp() == m_releasedAt) {
+            m_controller->keyStillDown(code);
             return true;
+        }
         switchInput(code, true);
         return true;
     }

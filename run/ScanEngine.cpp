@@ -14,6 +14,7 @@ ScanActions ScanEngine::start(TimePoint now)
 {
     ScanActions out;
     m_pending = {};
+    m_cutShort = {};
     m_lockedUntil = {};
     m_idleSteps = 0;
     m_paused = false;
@@ -54,6 +55,7 @@ ScanActions ScanEngine::tileDown(int tile, TimePoint now)
 
 ScanActions ScanEngine::pressDown(Press press, TimePoint now)
 {
+    m_cutShort = {};
     if (lockedOut(now))
         return {};
     if (m_input.acceptanceMs <= 0)
@@ -68,6 +70,19 @@ ScanActions ScanEngine::keyUp(qint16 virtualKey, TimePoint now)
     if (m_pending.kind != Press::Kind::Key || m_pending.value != virtualKey)
         return {};
     return holdEnds(now);
+}
+
+ScanActions ScanEngine::keyStillDown(qint16 virtualKey, TimePoint now)
+{
+    const Press press = std::exchange(m_cutShort, {});
+    if (press.kind != Press::Kind::Key || press.value != virtualKey)
+        return {};
+    m_pending = press;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        std::chrono::milliseconds(m_input.acceptanceMs) - (now - press.down));
+    if (left.count() <= 0)
+        return holdEnds(now);
+    return {ScanAction{Kind::StartHoldTimer, int(left.count())}};
 }
 
 ScanActions ScanEngine::clickUp(TimePoint now)
@@ -88,8 +103,12 @@ ScanActions ScanEngine::holdEnds(TimePoint now)
     // have beaten still counts the press.
     ScanActions out{ScanAction{Kind::StopHoldTimer}};
     const Press press = std::exchange(m_pending, {});
-    if (press.kind == Press::Kind::None || now - press.down < std::chrono::milliseconds(m_input.acceptanceMs))
+    if (press.kind == Press::Kind::None)
         return out;
+    if (now - press.down < std::chrono::milliseconds(m_input.acceptanceMs)) {
+        m_cutShort = press;
+        return out;
+    }
     // A program started while the switch was held (the one-switch delay ran out) locks this press out too.
     if (lockedOut(now))
         return out;

@@ -45,8 +45,11 @@ public:
     ScanActions tileDown(int tile, TimePoint now);
     ScanActions clickUp(TimePoint now);
     ScanActions holdTimerTick(TimePoint now);
+    // The key's last release was a held key's repeat after all: a hold it ended early goes on from where it
+    // began.
+    ScanActions keyStillDown(qint16 virtualKey, TimePoint now);
     // A press held while the screen could not take it (a message box was open) is dropped.
-    void forgetPress() { m_pending = {}; }
+    void forgetPress() { m_pending = {}, m_cutShort = {}; }
 
     // A press that counts.
     ScanActions handleKeyInput(qint16 virtualKey, TimePoint now);
@@ -78,6 +81,7 @@ private:
     AppState& m_state;
     InputSettings m_input;
     Press m_pending;
+    Press m_cutShort; // the hold the last release ended before its time
     TimePoint m_lockedUntil{};
     int m_idleSteps = 0; // timed-scanning steps since the last press
     bool m_paused = false;

@@ -636,6 +636,16 @@ void TestRunMode::savedSwitchSettingsTakeHoldAtOnce()
     w.advance(1000);
     QTest::qWait(250);
     QCOMPARE(w.form->state().currentEntry, qint16(1));
+    // A repeat that Qt left unmarked does not cut the hold short: it counts when its time is up.
+    w.platformKey(QEvent::KeyPress, false, 1000);
+    w.platformKey(QEvent::KeyRelease, false, 40);
+    w.platformKey(QEvent::KeyPress, false, 0);
+    w.advance(70);
+    QTRY_COMPARE(w.form->state().currentEntry, qint16(2));
+    w.platformKey(QEvent::KeyRelease, false, 100);
+    w.advance(1000);
+    QTest::qWait(250);
+    QCOMPARE(w.form->state().currentEntry, qint16(2));
 }
 
 void TestRunMode::displaySettingsShapeTheNextRun()

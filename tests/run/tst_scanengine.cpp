@@ -105,6 +105,8 @@ public:
                 apply(at, m_engine.keyDown(key, now));
             else if (what[0] == u"up")
                 apply(at, m_engine.keyUp(key, now));
+            else if (what[0] == u"still")
+                apply(at, m_engine.keyStillDown(key, now));
             else if (what[0] == u"click")
                 apply(at, m_engine.clickDown(now));
             else if (what[0] == u"tile")
@@ -467,6 +469,15 @@ void TestScanEngine::acceptanceTime_data()
         << 2 << 1 << QList<SwitchEvent>{{1000, "down 13"}, {1100, "up 13"}, {2000, "down 13"}}
         << QStringList{"1000: " + hold, "1100: " + cancel, "2000: " + hold,
                        "2500: " + cancel + ", hide panel, start scan timer 0"};
+    QTest::newRow("a release found to be a repeat goes on with the hold for the time left")
+        << 1 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1200, "up 13"}, {1200, "still 13"}, {1900, "up 13"}}
+        << QStringList{"1000: " + hold, "1200: " + cancel, "1200: start hold timer 300",
+                       "1500: " + cancel + ", " + step};
+    QTest::newRow("a repeat of another key or after a new press changes nothing")
+        << 1 << 0
+        << QList<SwitchEvent>{{1000, "down 13"}, {1100, "up 13"}, {1100, "still 32"}, {1200, "click"},
+                              {1250, "release"}, {1250, "still 13"}}
+        << QStringList{"1000: " + hold, "1100: " + cancel, "1200: " + hold, "1250: " + cancel};
     QTest::newRow("Esc held long is still not an input")
         << 1 << 0 << QList<SwitchEvent>{{1000, "down 27"}, {2000, "up 27"}} << QStringList();
     QTest::newRow("a held press still passes the 0.25 s filter from the last one")
