@@ -39,14 +39,7 @@ entry() { # name, shortcut name, picture name
   > "$work/expected.swd"
 
 # --- X server, window manager, program ---
-exec 5> >(read -r n; echo "$n" > "$work/display")
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_display
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &

@@ -26,14 +26,7 @@ chmod 700 "$work/runtime"
 } > "$work/prog/three.swd"
 cp "$work/prog/three.swd" "$work/my desks/three copy.swd"
 
-exec 5> >(read -r n; echo "$n" > "$work/display")
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_display
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
