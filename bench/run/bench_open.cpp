@@ -84,7 +84,7 @@ int measure(const QString& folder, const QString& way)
     if (!form.runMode()->isLive())
         return 1;
     while (!form.runMode()->picturesDone() && timer.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double all = double(timer.nsecsElapsed()) / 1e6;
     const double peak = peakMegabytes();
     // The same pictures decoded as an open used to: all of them, waited for, before the tiles stood.
