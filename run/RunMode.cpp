@@ -234,7 +234,7 @@ void RunMode::layOutRunScreen()
     });
     m_loader->start();
 
-    const TilePicture placeholder = TilePictureLoader::placeholder(g.tileWidth, g.tileHeight, dpr);
+    const TilePicture placeholder = drawnCheckerboardPicture(g.tileWidth, g.tileHeight, dpr);
     for (RunTile* t : m_tiles) {
         t->hide();
         t->setCaptionPointSize(state.captionTextSize);

@@ -1,10 +1,5 @@
 #include "run/TilePictureLoader.h"
 
-#include "assets/Checkerboard.h"
-#include "run/RunLayout.h"
-
-#include <cmath>
-
 struct TilePictureLoader::Shared {
     std::atomic<bool> cancelled{false};
     std::once_flag checkersOnce;
@@ -37,19 +32,6 @@ TilePictureLoader::~TilePictureLoader()
     m_shared->cancelled = true;
     m_pool.clear();
     m_pool.waitForDone();
-}
-
-TilePicture TilePictureLoader::placeholder(qint32 tileWidth, qint32 tileHeight, qreal dpr)
-{
-    const QImage drawn = drawCheckerboard();
-    TilePicture p;
-    p.substituted = true;
-    p.shownTwips = fitPictureInTile(QSizeF(drawn.size()) * 15.0, tileWidth, tileHeight);
-    p.image = drawn.scaled(QSize(std::max(1, int(std::lround(p.shownTwips.width() / 15.0 * dpr))),
-                                 std::max(1, int(std::lround(p.shownTwips.height() / 15.0 * dpr)))),
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.image.setDevicePixelRatio(dpr);
-    return p;
 }
 
 void TilePictureLoader::start()

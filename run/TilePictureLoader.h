@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 // Decodes a run's tile pictures off the window's thread, so the run screen stands at once. Each picture is
 // handed over as it is done; one that cannot be decoded comes as the checkerboard with the reason. Deleting
@@ -28,9 +27,6 @@ public:
 
     void start();
     bool isFinished() const { return m_delivered == m_paths.size(); }
-
-    // What a tile shows until its picture arrives: the checkerboard, drawn.
-    static TilePicture placeholder(qint32 tileWidth, qint32 tileHeight, qreal devicePixelRatio);
 
 signals:
     void pictureReady(int index, const TilePicture& picture);

@@ -7,8 +7,6 @@
 #include <QImageReader>
 #include <cmath>
 #include <functional>
-#include <thread>
-#include <vector>
 
 namespace {
 constexpr double TwipsPerPixel = 15.0;
@@ -147,58 +145,17 @@ TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, q
         checkers.shownTwips = c.shownTwips;
         return checkers;
     }
+    return drawnCheckerboardPicture(tileWidth, tileHeight, dpr);
+}
+
+TilePicture drawnCheckerboardPicture(qint32 tileWidth, qint32 tileHeight, qreal dpr)
+{
+    TilePicture checkers;
+    checkers.substituted = true;
     const QImage drawn = drawCheckerboard();
     checkers.shownTwips = fitPictureInTile(QSizeF(drawn.size()) * TwipsPerPixel, tileWidth, tileHeight);
     checkers.image = drawn.scaled(pixelsFor(checkers.shownTwips, dpr), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
     checkers.image.setDevicePixelRatio(dpr);
     return checkers;
-}
-
-TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
-                                  const QString& checkersPath, qreal devicePixelRatio, PictureDecode mode,
-                                  int threads)
-{
-    const int count = int(paths.size());
-    std::vector<DecodedPicture> decoded(static_cast<size_t>(count));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < count; i = next++) {
-            if (paths.at(i).isEmpty())
-                continue;
-            decoded[size_t(i)] = decodeTilePicture(paths.at(i), tileWidth, tileHeight, devicePixelRatio, mode);
-            if (decoded[size_t(i)].image.isNull() && decoded[size_t(i)].error.isEmpty())
-                decoded[size_t(i)].error = Damaged;
-        }
-    };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < std::min(threads, count); ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& w : workers)
-        w.join();
-
-    TilePictureSet set;
-    TilePicture checkers;
-    bool checkersReady = false;
-    for (int i = 0; i < count; ++i) {
-        DecodedPicture& d = decoded[size_t(i)];
-        TilePicture picture;
-        if (!d.image.isNull()) {
-            picture.image = std::move(d.image);
-            picture.shownTwips = d.shownTwips;
-            set.pictures << picture;
-            continue;
-        }
-        if (!checkersReady) {
-            checkers = checkerboardPicture(checkersPath, tileWidth, tileHeight, devicePixelRatio,
-                                           &set.checkersUnusable);
-            checkersReady = true;
-        }
-        picture = checkers;
-        // The reader has already told the user about an entry that was given the checkerboard.
-        picture.problem = paths.at(i) == checkersPath ? QString() : d.error;
-        set.pictures << picture;
-    }
-    return set;
 }

@@ -18,11 +18,6 @@ struct TilePicture {
     QString problem; // why the entry's own picture could not be shown; empty when it was
 };
 
-struct TilePictureSet {
-    QList<TilePicture> pictures;
-    bool checkersUnusable = false; // the checkerboard was needed and drawn because its file could not be read
-};
-
 enum class PictureDecode {
     Scaled,   // decode straight to the shown size
     FullSize, // decode at the picture's own size, then shrink it (for comparison in the benchmark only)
@@ -47,7 +42,5 @@ QImage decodePictureAt(const QString& path, QSize size, QString* error = nullptr
 // The checkerboard for a tile of this size: from its file, or drawn when the file is unusable.
 TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, qint32 tileHeight,
                                 qreal devicePixelRatio, bool* fileUnusable);
-
-TilePictureSet decodeTilePictures(const QStringList& paths, qint32 tileWidth, qint32 tileHeight,
-                                  const QString& checkersPath, qreal devicePixelRatio,
-                                  PictureDecode mode = PictureDecode::Scaled, int threads = 2);
+// The checkerboard drawn in code for a tile of this size: what a tile shows until its picture arrives.
+TilePicture drawnCheckerboardPicture(qint32 tileWidth, qint32 tileHeight, qreal devicePixelRatio);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
@@ -94,7 +95,11 @@ int measure(const QString& folder, const QString& way)
         for (int i = 0; i < Entries; ++i)
             paths << folder + QStringLiteral("/photo%1.jpg").arg(i);
         timer.restart();
-        decodeTilePictures(paths, 2572, 1880, QString(), 1.0, mode);
+        TilePictureLoader loader(paths, 2572, 1880, QString(), 1.0, TilePictureLoader::standardDecoder(mode));
+        QEventLoop waiting;
+        QObject::connect(&loader, &TilePictureLoader::finished, &waiting, &QEventLoop::quit);
+        loader.start();
+        waiting.exec();
         waited = double(timer.nsecsElapsed()) / 1e6;
     }
     std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", open, all, longestStall, before, peak, waited);

@@ -1,6 +1,7 @@
 // The run screen's picture decoder: always at the shown size, colours kept, damage reported.
 #include "PictureFixtures.h"
 #include "assets/Checkerboard.h"
+#include "run/TilePictureLoader.h"
 #include "run/TilePictures.h"
 
 #include <QFile>
@@ -48,6 +49,29 @@ private:
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             return {};
         return path;
+    }
+    // The pictures as a run gets them, and whether the checkerboard's own file was unusable.
+    struct Loaded {
+        QList<TilePicture> pictures;
+        bool checkersUnusable = false;
+    };
+    Loaded load(const QStringList& paths, qint32 tileWidth, qint32 tileHeight)
+    {
+        TilePictureLoader loader(paths, tileWidth, tileHeight, m_checkers, 1.0,
+                                 TilePictureLoader::standardDecoder());
+        Loaded loaded;
+        loaded.pictures.resize(paths.size());
+        bool finished = false;
+        connect(&loader, &TilePictureLoader::pictureReady,
+                [&](int i, const TilePicture& picture) { loaded.pictures[i] = picture; });
+        connect(&loader, &TilePictureLoader::finished, [&](bool checkersUnusable) {
+            loaded.checkersUnusable = checkersUnusable;
+            finished = true;
+        });
+        loader.start();
+        if (!QTest::qWaitFor([&] { return finished; }, 10000))
+            qWarning("the pictures did not all arrive");
+        return loaded;
     }
     QTemporaryDir m_dir;
     QString m_checkers;
@@ -122,7 +146,7 @@ void TestTilePictures::damagedPicturesGetTheCheckerboardAndAMessage()
                                                     [](int, int) { return 1; }));
     // Both sizes of tile: one that shows the damaged picture at its header's size, one that shrinks it.
     for (qint32 tileWidth : {TileWidth, 20000}) {
-        const TilePictureSet set = decodeTilePictures({damaged, good}, tileWidth, 20000, m_checkers, 1.0);
+        const Loaded set = load({damaged, good}, tileWidth, 20000);
         const TilePicture& shown = set.pictures.at(0);
         QVERIFY(shown.substituted);
         QVERIFY(!shown.problem.isEmpty());
