@@ -57,22 +57,6 @@ QSlider* slider(QWidget* parent, const char* name, const QString& accessibleName
     return s;
 }
 
-QLabel* text(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
-             double height)
-{
-    QLabel* l = label(parent, name, caption, left, top, width, height);
-    l->setAccessibleName(caption);
-    return l;
-}
-
-QPushButton* command(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                     double width, double height)
-{
-    QPushButton* b = button(parent, name, caption, left, top, width, height);
-    b->setAccessibleName(caption);
-    return b;
-}
-
 // Outlines that group the rows of the scan settings panel; they never take a click.
 void rectangle(QWidget* parent, int number, double left, double top, double width, double height)
 {
@@ -133,26 +117,28 @@ void SettingsPanels::buildScanSettings()
                height);
     };
     scanOption(ScanType::StepScan, "OptStepScan", "Step Scanning with 2 Switches", 750, 600, 2700, 420);
-    m_commandEmulate = command(p, "CommandEmulate", QStringLiteral("Key Emulations"), 3315, 660, 1305, 330);
+    m_commandEmulate =
+        namedButton(p, "CommandEmulate", QStringLiteral("Key Emulations"), 3315, 660, 1305, 330);
     scanOption(ScanType::TimeScan, "OptTimeScan", "Timed Scanning", 735, 1350, 2385, 435);
     m_sliderTime = slider(p, "SliderTime", QStringLiteral("Seconds between steps of timed scanning"), 1, 10,
                           2, 1140, 1695, 3300, 480);
-    text(p, "Label11",
-         QStringLiteral(
-             "Move the slider bar to the number of seconds that the program will wait before moving "
-             "to the next selection."),
-         795, 2220, 3690, 645);
+    namedLabel(p, "Label11",
+               QStringLiteral(
+                   "Move the slider bar to the number of seconds that the program will wait before moving "
+                   "to the next selection."),
+               795, 2220, 3690, 645);
     scanOption(ScanType::StepScanDelay, "OptStepScanDelay", "Step Scanning with 1 Switch", 750, 3105, 2940,
                525);
     m_sliderStep = slider(p, "SliderStep", QStringLiteral("Seconds before the selected program starts"), 1,
                           10, 5, 1140, 3525, 3300, 480);
-    text(p, "Label12",
-         QStringLiteral("Move the slider bar to the number of seconds that the program will wait before the "
-                        "selected program is executed."),
-         840, 4080, 3645, 615);
+    namedLabel(
+        p, "Label12",
+        QStringLiteral("Move the slider bar to the number of seconds that the program will wait before the "
+                       "selected program is executed."),
+        840, 4080, 3645, 615);
     scanOption(ScanType::DirectClick, "OptClick", "Select Directly with a Mouse Click or Touch Screen", 750,
                4920, 3990, 630);
-    m_command8 = command(p, "Command8", QStringLiteral("Done"), 1860, 5880, 1635, 375);
+    m_command8 = namedButton(p, "Command8", QStringLiteral("Done"), 1860, 5880, 1635, 375);
 
     connect(m_scanTypes, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -176,11 +162,11 @@ void SettingsPanels::buildKeys()
     m_frameKeys = frame(m_frameSetScan, "FrameKeys", QStringLiteral("Key Emulations"), 240, 390, 4905, 6240);
     m_frameKeys->hide();
     QWidget* p = m_frameKeys;
-    text(p, "Label10",
-         QStringLiteral(
-             "This option defines the key that will be used to scan from one selection to the next.  "
-             "Pressing any other key except for the one selected below will run the selection."),
-         360, 315, 4110, 660);
+    namedLabel(p, "Label10",
+               QStringLiteral(
+                   "This option defines the key that will be used to scan from one selection to the next.  "
+                   "Pressing any other key except for the one selected below will run the selection."),
+               360, 315, 4110, 660);
 
     m_keys = new QButtonGroup(this);
     KeyCodeTable table;
@@ -198,7 +184,7 @@ void SettingsPanels::buildKeys()
             option(p, m_keys, row, name, table.caption(row), 2310, NamedTops[row - 36], 1245, 315);
         }
     }
-    m_command8KeyDone = command(p, "Command8KeyDone", QStringLiteral("Done"), 1770, 5175, 1245, 315);
+    m_command8KeyDone = namedButton(p, "Command8KeyDone", QStringLiteral("Done"), 1770, 5175, 1245, 315);
 
     connect(m_keys, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -221,19 +207,19 @@ void SettingsPanels::buildOther()
     QGroupBox* size =
         frame(m_frameOther, "FraneOptText", QStringLiteral("Caption Text Size"), 360, 360, 4095, 2535);
     m_labelTextSample =
-        text(size, "LabelTextSample", QStringLiteral("Sample Text Size"), 240, 240, 3495, 1335);
+        namedLabel(size, "LabelTextSample", QStringLiteral("Sample Text Size"), 240, 240, 3495, 1335);
     QFont sample(QStringLiteral("Arial"));
     sample.setPointSizeF(8.25);
     m_labelTextSample->setFont(sample);
     m_sliderTextSize = slider(size, "SliderTextSize", QStringLiteral("Caption text size in points"), 8, 72, 5,
                               360, 1680, 3375, 375);
-    text(size, "Label17", QStringLiteral("Smaller"), 120, 2160, 735, 255);
+    namedLabel(size, "Label17", QStringLiteral("Smaller"), 120, 2160, 735, 255);
     QLabel* hint =
-        text(size, "Label19", QStringLiteral("Move the slider to adjust size"), 1080, 2160, 2055, 255);
+        namedLabel(size, "Label19", QStringLiteral("Move the slider to adjust size"), 1080, 2160, 2055, 255);
     QPalette blue = hint->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     hint->setPalette(blue);
-    text(size, "Label18", QStringLiteral("Larger"), 3360, 2160, 495, 255);
+    namedLabel(size, "Label18", QStringLiteral("Larger"), 3360, 2160, 495, 255);
 
     QGroupBox* colours =
         frame(m_frameOther, "FrameOptColors", QStringLiteral("Scanning Color"), 360, 3120, 4095, 855);
@@ -268,7 +254,7 @@ void SettingsPanels::buildOther()
     option(speech, m_speech, 2, QStringLiteral("OptSpeech2"), QStringLiteral("No Speech"), 195, 1320, 2415,
            255);
 
-    m_cmdOtherDone = command(m_frameOther, "CmdOtherDone", QStringLiteral("Done"), 1920, 6240, 1335, 375);
+    m_cmdOtherDone = namedButton(m_frameOther, "CmdOtherDone", QStringLiteral("Done"), 1920, 6240, 1335, 375);
     fitLabels(m_frameOther);
     fitLabels(m_frameSetScan);
 

@@ -56,6 +56,22 @@ QPushButton* WindowStyle::button(QWidget* parent, const char* name, const QStrin
     return b;
 }
 
+QLabel* WindowStyle::namedLabel(QWidget* parent, const char* name, const QString& text, double left,
+                                double top, double width, double height)
+{
+    QLabel* l = label(parent, name, text, left, top, width, height);
+    l->setAccessibleName(text);
+    return l;
+}
+
+QPushButton* WindowStyle::namedButton(QWidget* parent, const char* name, const QString& text, double left,
+                                      double top, double width, double height)
+{
+    QPushButton* b = button(parent, name, text, left, top, width, height);
+    b->setAccessibleName(text);
+    return b;
+}
+
 void WindowStyle::fitLabels(QWidget* window)
 {
     for (QLabel* l : window->findChildren<QLabel*>()) {

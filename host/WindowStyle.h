@@ -18,6 +18,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, double lef
               double height, Qt::Alignment alignment = Qt::AlignLeft);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, double left, double top,
                     double width, double height);
+// The same, with the text as the control's accessible name too, for a screen reader.
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
+                   double width, double height);
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& text, double left, double top,
+                         double width, double height);
 // A label whose text would be cut off by the substitute font grows downwards until it fits.
 void fitLabels(QWidget* window);
 // Left = (screen width - window width) / 2 and the same for the top, worked out in twips by the window's
