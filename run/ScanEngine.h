@@ -49,7 +49,11 @@ public:
     // began.
     ScanActions keyStillDown(qint16 virtualKey, TimePoint now);
     // A press held while the screen could not take it (a message box was open) is dropped.
-    void forgetPress() { m_pending = {}, m_cutShort = {}; }
+    void forgetPress()
+    {
+        m_pending = {};
+        m_cutShort = {};
+    }
 
     // A press that counts.
     ScanActions handleKeyInput(qint16 virtualKey, TimePoint now);
