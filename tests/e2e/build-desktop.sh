@@ -28,29 +28,7 @@ sox -n -r 22050 -b 16 -c 1 "$work/files/hello.wav" synth 0.3 sine 440
 start_display
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
-pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
-[[ -n "$win" ]] || fail "no Tilemate window"
-
-# Colours of window pixels, as RRGGBB.
-pixel() {
-  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#' || true
-}
-# The first row of column $1 (rows 0 to $2) whose colour is $3; empty when none.
-first_row() {
-  import -window "$win" -crop "1x$2+$1+0" -depth 8 txt:- 2>/dev/null | grep -m1 "#$3" | cut -d, -f2 | cut -d: -f1 || true
-}
-px() { echo $(( ($1 * 2 + 15) / 30 )); } # twips to pixels, to nearest
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-menu_file() { # $1: how many visible items down
-  click 15 10
-  for ((d = 0; d < $1; d++)); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.5
-}
-typed() { xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; }
+start_tilemate
 
 # Drags the file from the stand-in file manager onto window point ($2, $3) and lets go there. The program
 # fetches the dropped data from the source after the drop, so each source stays until the next drag.
@@ -145,24 +123,8 @@ cmp "$work/expected.swd" "$work/prog/built.swd" || {
 echo "ok: the desktop file was saved byte for byte after $SECONDS s"
 
 # File -> "Run a Desktop File", "Open" on the only file; direct selection starts the entry clicked.
-menu_file 4
-navy=""
-for ((t = 0; t < 50; t++)); do navy=$(first_row 3 80 000080); [[ -n "$navy" ]] && break; sleep 0.1; done
-[[ -n "$navy" ]] || fail "the run chooser did not appear"
-click $(( $(px 1020) + 40 )) $(( navy + $(px 2775) + 15 ))
+open_run_chooser 4
+click_open
 # The Music tile shows the pasted picture: find it by its colour and touch it.
-found=""
-for ((t = 0; t < 50; t++)); do
-  sleep 0.2
-  # Every eighth pixel is enough to find a picture, and quick.
-  found=$(import -window "$win" png:- 2>/dev/null | convert - -sample 12.5% -depth 8 txt:- |
-    grep -m1 '#3060C0' | cut -d: -f1) || true
-  [[ -n "$found" ]] && break
-done
-[[ -n "$found" ]] || fail "the Music tile did not appear"
-sleep 0.5
-click $(( ${found%,*} * 8 + 12 )) $(( ${found#*,} * 8 + 12 ))
-wait_for 10 test -e "$work/markers/marker-1" || fail "the Music entry did not start"
-sleep 1
-[[ "$(ls "$work/markers")" == "marker-1" ]] || fail "other entries started: $(ls "$work/markers")"
+touch_tile_of_colour 3060C0 1 Music
 echo "ok: built from nothing, saved, run, and the pasted entry started"

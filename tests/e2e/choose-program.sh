@@ -29,27 +29,7 @@ done
 start_display
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_DATA_DIRS=$share XDG_DATA_HOME=$work/home
-"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
-pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
-[[ -n "$win" ]] || fail "no Tilemate window"
-
-pixel() {
-  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#' || true
-}
-first_row() {
-  import -window "$win" -crop "1x$2+$1+0" -depth 8 txt:- 2>/dev/null | grep -m1 "#$3" | cut -d, -f2 | cut -d: -f1 || true
-}
-px() { echo $(( ($1 * 2 + 15) / 30 )); }
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-menu_file() {
-  click 15 10
-  for ((d = 0; d < $1; d++)); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.5
-}
-typed() { xdotool key ctrl+a; xdotool type --delay 20 "$1"; sleep 0.3; }
+start_tilemate
 
 menu_file 2 # "Create / Delete / Modify a Desktop File"
 cyan=""
@@ -95,22 +75,8 @@ cmp "$work/expected.swd" "$work/prog/chosen.swd" || {
   fail "Music's picture is not its icon at 256 pixels"
 echo "ok: two pages filled by choosing programs, saved after $SECONDS s"
 
-menu_file 4 # "Run a Desktop File", "Open" on the only file
-navy=""
-for ((t = 0; t < 50; t++)); do navy=$(first_row 3 80 000080); [[ -n "$navy" ]] && break; sleep 0.1; done
-[[ -n "$navy" ]] || fail "the run chooser did not appear"
-click $(( $(px 1020) + 40 )) $(( navy + $(px 2775) + 15 ))
-found=""
-for ((t = 0; t < 50; t++)); do
-  sleep 0.2
-  found=$(import -window "$win" png:- 2>/dev/null | convert - -sample 12.5% -depth 8 txt:- |
-    grep -m1 '#3060C0' | cut -d: -f1) || true
-  [[ -n "$found" ]] && break
-done
-[[ -n "$found" ]] || fail "the Music tile did not appear"
-sleep 0.5
-click $(( ${found%,*} * 8 + 12 )) $(( ${found#*,} * 8 + 12 ))
-wait_for 10 test -e "$work/markers/marker-1" || fail "the Music entry did not start"
-sleep 1
-[[ "$(ls "$work/markers")" == "marker-1" ]] || fail "other entries started: $(ls "$work/markers")"
+# "Run a Desktop File", "Open" on the only file
+open_run_chooser 4
+click_open
+touch_tile_of_colour 3060C0 1 Music
 echo "ok: a desktop made by choosing programs ran and started the chosen entry"

@@ -9,8 +9,6 @@ screenshot=$2
 
 FAILSHOT="${screenshot%.png}-failure.png"
 source "$(dirname "$0")/common.sh" -edit
-# Twips to pixels, to nearest.
-px() { echo $(( ($1 * 2 + 15) / 30 )); }
 
 # --- the program folder, two launchers that leave markers, their pictures, and the desktop to edit ---
 cp -r "$program" "$work/prog"
@@ -42,25 +40,8 @@ entry() { # name, shortcut name, picture name
 start_display
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
-pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) ||
-  fail "no Tilemate window"
-[[ -n "$win" ]] || fail "no Tilemate window"
+start_tilemate
 
-pixel() {
-  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
-}
-pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
-# The File menu's item at position $1 (1 = first visible item).
-file_menu() {
-  xdotool mousemove --window "$win" 15 10 click 1
-  sleep 0.4
-  for ((d = 0; d < $1; d++)); do xdotool key --window "$win" Down; done
-  xdotool key --window "$win" Return
-  sleep 0.3
-}
 # A click at ($1, $2) of the editor panel, which starts 105 twips right of the client area's left edge.
 admin_click() {
   xdotool mousemove --window "$win" $(( $(px 105) + $1 )) $(( client_top + $2 )) click 1
@@ -68,7 +49,7 @@ admin_click() {
 }
 
 # --- the editor: banner -> "Create / Delete / Modify a Desktop File" (second item in the banner's menu) ---
-file_menu 2
+menu_file 2
 # The drop target's cyan box stands 945 + 270 twips below the client area's top: find the menu bar's height.
 client_top=""
 for ((t = 0; t < 50; t++)); do
@@ -85,7 +66,7 @@ read -r fl fr _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
 echo "ok: the editor is up"
 
 # "Open a Desktop File" (first item in the editor's menu); the list has the focus, its first file chosen.
-file_menu 1
+menu_file 1
 xdotool key --window "$win" Tab space
 sleep 0.5
 # Page 1 shows the first entry: type after its name.
@@ -106,7 +87,7 @@ admin_click $(( other_left + $(px 360) + $(px 1380) + 8 )) $(( other_top + $(px 
 import -window "$win" "$screenshot"
 admin_click $(( other_left + $(px 1920) + 44 )) $(( other_top + $(px 6240) + 12 ))
 # "Save a Desktop File" (second item): the box holds the opened file's name; type a new one and press "Save".
-file_menu 2
+menu_file 2
 xdotool key --window "$win" ctrl+a
 xdotool type --window "$win" --delay 60 "saved"
 admin_click $(( $(px 810) + $(px 1080) + 57 )) $(( $(px 2295) + $(px 1785) + 15 ))
@@ -116,21 +97,11 @@ cmp "$work/prog/saved.swd" "$work/expected.swd" ||
 echo "ok: saved byte for byte"
 
 # --- run the saved file: "Run a Desktop File" (fourth item), its chooser lists saved.swd first ---
-file_menu 4
-found=""
-for ((t = 0; t < 50; t++)); do
-  found=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' |
-    cut -d, -f2 | cut -d: -f1) || true
-  [[ -n "$found" ]] && break
-  sleep 0.1
-done
-[[ -n "$found" ]] || fail "the run chooser did not appear"
-client_top=$found
-xdotool mousemove --window "$win" $(( $(px 1020) + 40 )) $(( client_top + $(px 2775) + 15 )) click 1
+open_run_chooser 4
+click_open
 # Two tiles on a 1024 x 768 screen: 7180 x 4760 twips at 250 and 7930, top 3380. Timed scanning moves the
 # red highlight to the second tile, "Painting"; any key then starts it.
-tile_y=$(( client_top + $(px 3380) + $(px 4760) / 2 ))
-wait_for 15 pixel_is $(( $(px 7930) + 20 )) "$tile_y" FF0000 || fail "the second tile did not turn red"
+wait_for 15 pixel_is $(( $(px 7930) + 20 )) "$(tile_y)" FF0000 || fail "the second tile did not turn red"
 sleep 0.5 # a key within 0.25 s of the step that lit the tile is dropped by the input filter
 xdotool key --window "$win" x
 wait_for 10 test -e "$work/markers/marker-Paint" || fail "Painting did not start"

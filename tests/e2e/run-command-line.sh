@@ -30,40 +30,17 @@ start_display
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-px() { echo $(( ($1 * 2 + 15) / 30 )); }
-# Three tiles of 4620 x 4760 twips at 250, 5370 and 10490, on a 1024 x 768 screen.
-tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
-
 run_with() { # $1: what --run is given, $2: what the case is called
-  "$work/prog/tilemate" --run "$1" > "$work/tilemate.log" 2>&1 &
-  local tilemate=$!
-  pids+=($tilemate)
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "$2: no window"
-  [[ -n "$win" ]] || fail "$2: no window"
-  pixel() {
-    import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-      grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
-  }
-  # The top of the highlighted first tile, found down its column; the chooser (navy) must never show.
-  local top=""
-  for ((t = 0; t < 100; t++)); do
-    local column
-    column=$(import -window "$win" -crop "1x400+$(tile_x 0)+0" -depth 8 txt:- 2>/dev/null || true)
-    grep -q '#000080' <<< "$column" && fail "$2: the run chooser showed"
-    top=$(grep -m1 '#5959AB' <<< "$column" | cut -d, -f2 | cut -d: -f1 || true)
-    [[ -n "$top" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$top" ]] || fail "$2: the first tile was not highlighted"
-  local y=$(( top + $(px 4760) / 2 ))
-  [[ "$(pixel "$(tile_x 0)" "$y")" == 5959AB ]] || fail "$2: the first tile is not highlighted all down"
-  [[ "$(pixel "$(tile_x 1)" "$y")" != 5959AB ]] || fail "$2: the second tile is highlighted too"
+  start_tilemate --run "$1"
+  wait_first_tile_without_chooser "$2"
+  [[ "$(pixel "$(tile_x 0)" "$tile_row")" == 5959AB ]] || fail "$2: the first tile is not highlighted all down"
+  [[ "$(pixel "$(tile_x 1)" "$tile_row")" != 5959AB ]] || fail "$2: the second tile is highlighted too"
   echo "ok: $2: the tiles are up, the first highlighted"
 
   sleep 0.5 # past the input filter
   xdotool key --window "$win" space
-  wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$y")" == 5959AB ]]' || fail "$2: Space did not scan"
-  [[ "$(pixel "$(tile_x 0)" "$y")" != 5959AB ]] || fail "$2: the first tile stayed highlighted"
+  wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$tile_row")" == 5959AB ]]' || fail "$2: Space did not scan"
+  [[ "$(pixel "$(tile_x 0)" "$tile_row")" != 5959AB ]] || fail "$2: the first tile stayed highlighted"
   echo "ok: $2: Space moves the highlight"
   sleep 0.5
   xdotool key --window "$win" x

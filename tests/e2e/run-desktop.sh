@@ -51,45 +51,15 @@ write_desktop 4-direct.swd 4 37 2 2 14 2 1
 start_display
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
-pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) ||
-  fail "no Tilemate window"
-[[ -n "$win" ]] || fail "no Tilemate window"
+start_tilemate
 
-# The colour of one pixel of the window, as RRGGBB.
-pixel() {
-  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
-}
-pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
-# Twips to pixels, to nearest.
-px() { echo $(( ($1 * 2 + 15) / 30 )); }
-
-client_top=0
 choose() { # $1: position of the desktop file in the chooser's list (0 = first)
   # File -> "Run a Desktop File": the first item shown in run and banner mode.
-  xdotool mousemove --window "$win" 15 10 click 1
-  sleep 0.4
-  xdotool key --window "$win" Down Return
-  # The chooser is navy; find where the client area starts below the menu bar.
-  local found=""
-  for ((t = 0; t < 50; t++)); do
-    found=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' |
-      cut -d, -f2 | cut -d: -f1)
-    [[ -n "$found" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$found" ]] || fail "the run chooser did not appear"
-  client_top=$found
+  open_run_chooser 1
   for ((d = 0; d < $1; d++)); do xdotool key --window "$win" Down; done
-  # "Open" stands at 1020, 2775 twips, 1425 x 450.
-  xdotool mousemove --window "$win" $(( $(px 1020) + 40 )) $(( client_top + $(px 2775) + 15 )) click 1
+  click_open
 }
 
-# On a 1024 x 768 screen three tiles are 4620 x 4760 twips at 250, 5370 and 10490, top 3380.
-tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
-tile_y() { echo $(( client_top + $(px 3380) + $(px 4760) / 2 )); }
 tile_centre() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + $(px 4620) / 2 )) $(tile_y); }
 wait_highlight() { wait_for 15 pixel_is "$(tile_x "$1")" "$(tile_y)" "$2" || fail "tile $1 did not turn $2"; }
 

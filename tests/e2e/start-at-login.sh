@@ -25,10 +25,6 @@ start_display
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-find_window() { # $1: what the case is called
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "$1: no window"
-  [[ -n "$win" ]] || fail "$1: no window"
-}
 # Settings -> Switch and Display Settings: Alt opens the menu bar; File, Speech, Settings.
 open_settings() {
   xdotool key --window "$win" alt
@@ -52,10 +48,7 @@ choose_and_save() {
     fail "the settings window did not close on Save"
 }
 
-"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
-tilemate=$!
-pids+=($tilemate)
-find_window "the start window"
+start_tilemate
 open_settings
 choose_and_save Down
 [[ -f "$entry" ]] || fail "no autostart entry was written"
@@ -70,26 +63,10 @@ wait_for 10 eval '! xdotool search --onlyvisible --name "^Tilemate\$" > /dev/nul
 gio launch "$entry" > "$work/gio.log" 2>&1 || fail "gio launch refused the entry: $(cat "$work/gio.log")"
 find_window "started at login"
 pids+=($(xdotool getwindowpid "$win")) # not ours as a child: gio started it
-pixel() {
-  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
-}
-px() { echo $(( ($1 * 2 + 15) / 30 )); }
-# Three tiles of 4620 x 4760 twips at 250, 5370 and 10490, on a 1024 x 768 screen.
-tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
-top=""
-for ((t = 0; t < 100; t++)); do
-  column=$(import -window "$win" -crop "1x400+$(tile_x 0)+0" -depth 8 txt:- 2>/dev/null || true)
-  grep -q '#000080' <<< "$column" && fail "started at login: the run chooser showed"
-  top=$(grep -m1 '#5959AB' <<< "$column" | cut -d, -f2 | cut -d: -f1 || true)
-  [[ -n "$top" ]] && break
-  sleep 0.1
-done
-[[ -n "$top" ]] || fail "started at login: the first tile was not highlighted"
-y=$(( top + $(px 4760) / 2 ))
+wait_first_tile_without_chooser "started at login"
 sleep 0.5
 xdotool key --window "$win" space
-wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$y")" == 5959AB ]]' || fail "started at login: Space did not scan"
+wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$tile_row")" == 5959AB ]]' || fail "started at login: Space did not scan"
 echo "ok: the entry starts straight into the run of \"three copy.swd\""
 
 # The window shows the choice it read back; choosing "none" removes the entry.

@@ -24,36 +24,13 @@ printf '[input]\nacceptanceMs=500\n' > "$work/config/tilemate/tilemate.conf"
 start_display
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-"$work/prog/tilemate" > "$work/tilemate.log" 2>&1 &
-pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilemate$' | head -n1) || fail "no Tilemate window"
-[[ -n "$win" ]] || fail "no Tilemate window"
-
-pixel() {
-  import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#'
-}
-pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
-px() { echo $(( ($1 * 2 + 15) / 30 )); }
+start_tilemate
 
 # File -> "Run a Desktop File", then "Open" on the only file.
-xdotool mousemove --window "$win" 15 10 click 1
-sleep 0.4
-xdotool key --window "$win" Down Return
-client_top=""
-for ((t = 0; t < 50; t++)); do
-  client_top=$(import -window "$win" -crop 1x80+3+0 -depth 8 txt:- 2>/dev/null | grep -m1 '#000080' |
-    cut -d, -f2 | cut -d: -f1)
-  [[ -n "$client_top" ]] && break
-  sleep 0.1
-done
-[[ -n "$client_top" ]] || fail "the run chooser did not appear"
-xdotool mousemove --window "$win" $(( $(px 1020) + 40 )) $(( client_top + $(px 2775) + 15 )) click 1
+open_run_chooser 1
+click_open
 
-# Three tiles of 4620 x 4760 twips at 250, 5370 and 10490, top 3380, on a 1024 x 768 screen.
-tile_x() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + 20 )); }
-tile_y=$(( client_top + $(px 3380) + $(px 4760) / 2 ))
-highlighted() { pixel_is "$(tile_x "$1")" "$tile_y" 5959AB; }
+highlighted() { pixel_is "$(tile_x "$1")" "$(tile_y)" 5959AB; }
 wait_for 15 highlighted 0 || fail "the first tile was not highlighted"
 sleep 0.5
 
