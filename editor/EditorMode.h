@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/PreviewPictures.h"
 #include "media/Sound.h"
+#include "pictures/PreviewPictures.h"
 
 #include <QList>
 #include <QObject>

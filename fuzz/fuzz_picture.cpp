@@ -1,7 +1,7 @@
 // The picture path: any bytes as an entry's picture, decoded for a small tile and a large one. What comes
 // back is at its shown size, or the checkerboard's reason.
 #include "FuzzInput.h"
-#include "run/TilePictures.h"
+#include "pictures/TilePictures.h"
 
 #include <QImageReader>
 #include <cmath>

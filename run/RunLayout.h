@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/PictureFit.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRectF>
@@ -21,10 +23,6 @@ struct RunGeometry {
 
 // Screen sizes are 32-bit here, so wide screens lay out as small ones do.
 RunGeometry runScreenGeometry(qint32 screenWidth, qint32 screenHeight, int lastEntryIndex);
-
-// A picture's shown size in a tile: shrunk, proportions kept, to 500 twips less than the tile each way;
-// never enlarged. Sizes are twips.
-QSizeF fitPictureInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight);
 
 // Where a picture stands in its tile, in the tile's own twips. As fitPictureInTile, centred in the whole
 // tile; or, filling, fitted into the space below the caption band with the same 250-twip margins,

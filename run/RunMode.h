@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/UserSettings.h"
+#include "pictures/TilePictureLoader.h"
 #include "run/QtIntervalTimer.h"
 #include "run/RunView.h"
-#include "run/TilePictureLoader.h"
 
 #include <QObject>
 #include <array>

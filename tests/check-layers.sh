@@ -4,7 +4,7 @@
 # Usage: check-layers.sh SOURCE_DIR
 cd "$1" || exit 2
 status=0
-for dir in run editor media host; do
+for dir in run editor media host pictures; do
   if grep -rn '#include "app/' "$dir"; then
     echo "FAIL: $dir includes the main window's folder" >&2
     status=1
@@ -16,4 +16,8 @@ for dir in document platform; do
     status=1
   fi
 done
+if grep -rnE '#include "(app|run|editor|media|host)/' pictures; then
+  echo "FAIL: pictures/ includes a mode or a layer above it" >&2
+  status=1
+fi
 exit $status

@@ -8,7 +8,7 @@
 #include "app/Form1.h"
 #include "editor/EditorMode.h"
 #include "editor/FilePanels.h"
-#include "run/TilePictures.h"
+#include "pictures/TilePictures.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,10 +10,10 @@
 #include "GiantPng.h"
 #include "app/Form1.h"
 #include "document/DesktopFileFormat.h"
+#include "pictures/TilePictureLoader.h"
+#include "pictures/TilePictures.h"
 #include "run/RunChooser.h"
 #include "run/RunMode.h"
-#include "run/TilePictureLoader.h"
-#include "run/TilePictures.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // arrives, the first entry is highlighted and announced at once, and leaving the run cancels the decoding.
 #include "MainWindowFixture.h"
 #include "document/DesktopFileFormat.h"
+#include "pictures/TilePictureLoader.h"
 #include "run/RunChooser.h"
 #include "run/RunMode.h"
 #include "run/RunTile.h"
-#include "run/TilePictureLoader.h"
 
 #include <QAction>
 #include <QImage>

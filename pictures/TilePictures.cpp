@@ -1,7 +1,7 @@
-#include "run/TilePictures.h"
+#include "pictures/TilePictures.h"
 
 #include "assets/Checkerboard.h"
-#include "run/RunLayout.h"
+#include "pictures/PictureFit.h"
 
 #include <QFile>
 #include <QImageReader>

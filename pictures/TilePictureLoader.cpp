@@ -1,4 +1,4 @@
-#include "run/TilePictureLoader.h"
+#include "pictures/TilePictureLoader.h"
 
 struct TilePictureLoader::Shared {
     std::atomic<bool> cancelled{false};

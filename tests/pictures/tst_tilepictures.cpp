@@ -1,8 +1,8 @@
 // The run screen's picture decoder: always at the shown size, colours kept, damage reported.
 #include "PictureFixtures.h"
 #include "assets/Checkerboard.h"
-#include "run/TilePictureLoader.h"
-#include "run/TilePictures.h"
+#include "pictures/TilePictureLoader.h"
+#include "pictures/TilePictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/TilePictures.h"
+#include "pictures/TilePictures.h"
 
 #include <QObject>
 #include <QThreadPool>

@@ -1,4 +1,4 @@
-#include "editor/PreviewPictures.h"
+#include "pictures/PreviewPictures.h"
 
 #include "assets/Checkerboard.h"
 
