@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <utility>
 
@@ -16,7 +17,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWidgetType())
+        if (!m_box || !watched->isWidgetType())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -36,7 +37,7 @@ public:
     }
 
 private:
-    QMessageBox* m_box;
+    QPointer<QMessageBox> m_box;
 };
 
 QWidget* ownerOf(QWidget* parent)
@@ -47,29 +48,42 @@ QWidget* ownerOf(QWidget* parent)
     return parent;
 }
 
+// The box belongs to the window it stands over, and that window can be closed and deleted while the box is up
+// (a screen reader or a switch tool can close it): the box lives on the heap and is watched, so it goes with its
+// window and the question counts as unanswered.
+QPointer<QMessageBox> newBox(QWidget* parent, const QString& title, const QString& text,
+                             QMessageBox::StandardButtons buttons)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, ownerOf(parent));
+    // Names and paths come from files; they must never be taken for markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 int showBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, ownerOf(parent));
-    // Names and paths come from files; they must never be taken for markup.
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    const QPointer<QMessageBox> box = newBox(parent, title, text, buttons);
+    const int answer = box->exec();
+    delete box.data();
+    return answer;
 }
 
 // A modal box would keep clicks on the screen behind it from ever arriving; this one waits in a loop of its own
 // and takes every input for itself instead.
 void showSwitchBox(QWidget* parent, const QString& title, const QString& text, QPointer<QMessageBox>& open)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ownerOf(parent));
-    const QPointer<QMessageBox> outer = std::exchange(open, &box);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::NonModal);
-    SwitchAnswer answer(&box);
+    const QPointer<QMessageBox> box = newBox(parent, title, text, QMessageBox::Ok);
+    const QPointer<QMessageBox> outer = std::exchange(open, box);
+    box->setWindowModality(Qt::NonModal);
+    SwitchAnswer answer(box);
     QEventLoop loop;
-    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-    box.show();
-    box.raise();
-    box.activateWindow();
+    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    box->show();
+    box->raise();
+    box->activateWindow();
     loop.exec(QEventLoop::DialogExec);
+    delete box.data();
     open = outer;
 }
 } // namespace

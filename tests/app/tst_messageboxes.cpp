@@ -31,6 +31,8 @@ class TestMessageBoxes : public QObject {
 private slots:
     void switchAnswersOverARun_data();
     void switchAnswersOverARun();
+    void closingTheWindowUnderABoxTakesTheBoxWithIt_data();
+    void closingTheWindowUnderABoxTakesTheBoxWithIt();
 };
 
 void TestMessageBoxes::switchAnswersOverARun_data()
@@ -98,6 +100,51 @@ void TestMessageBoxes::switchAnswersOverARun()
     QCOMPARE(!openAfterInput, answered);
     QCOMPARE(behind.inputs, 0); // the input that answered went no further
     QVERIFY(!boxes.takeSwitchPress()); // no box is left to answer
+}
+
+void TestMessageBoxes::closingTheWindowUnderABoxTakesTheBoxWithIt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a message") << "message";
+    QTest::newRow("a question counts as answered No") << "question";
+    QTest::newRow("a message a switch may answer") << "switch";
+}
+
+void TestMessageBoxes::closingTheWindowUnderABoxTakesTheBoxWithIt()
+{
+    QFETCH(QString, kind);
+    QWidget main;
+    QtMessageBoxes boxes(&main);
+    boxes.setSwitchAnswersWhile([&] { return kind == "switch"; });
+    // A secondary window that deletes itself when closed, as the settings and speech windows do; a screen
+    // reader can close it while its box is up.
+    QPointer<QWidget> owner = new QWidget(&main, Qt::Window);
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    owner->show();
+    owner->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+
+    bool overTheOwner = false;
+    QTimer::singleShot(50, [&] {
+        overTheOwner = openBox() && openBox()->parentWidget() == owner;
+        owner->close();
+    });
+    // Should the box outlive its window, the test fails instead of waiting for ever.
+    QTimer::singleShot(3000, [] {
+        if (QMessageBox* still = openBox())
+            still->done(QMessageBox::Yes);
+    });
+    bool yes = false;
+    if (kind == "question")
+        yes = boxes.askYesNo(QStringLiteral("Warning"), QStringLiteral("Replace it?"));
+    else
+        boxes.inform(QStringLiteral("The settings could not be saved"), QStringLiteral("Tilemate"));
+
+    QVERIFY(overTheOwner);
+    QVERIFY(!owner);
+    QVERIFY(!openBox());
+    QVERIFY(!yes);
+    QVERIFY(!boxes.takeSwitchPress());
 }
 
 QTEST_MAIN(TestMessageBoxes)
