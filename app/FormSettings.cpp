@@ -242,7 +242,7 @@ bool FormSettings::saveLoginChoice()
             ? LoginStart::remove(m_services.login.entryPath)
             : LoginStart::write(m_services.login.entryPath, m_services.login.executable, chosenFile);
     if (!problem.isEmpty()) {
-        m_services.messages.inform(problem);
+        m_services.messages.inform(problem + QStringLiteral("\nThe other settings have been saved."));
         return false;
     }
     m_loginSaved = chosenFile;
@@ -261,8 +261,8 @@ UserSettings FormSettings::chosen() const
 
 void FormSettings::save()
 {
-    if (!saveLoginChoice())
-        return;
+    // The settings file first: the entry is written only once they are saved, so a refused settings file
+    // leaves nothing changed on disk.
     const UserSettings settings = chosen();
     const QString problem = writeUserSettings(m_path, settings);
     if (!problem.isEmpty()) {
@@ -270,5 +270,7 @@ void FormSettings::save()
         return;
     }
     emit saved(settings);
+    if (!saveLoginChoice())
+        return;
     accept();
 }

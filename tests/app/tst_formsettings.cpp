@@ -145,12 +145,17 @@ void TestFormSettings::aFileThatCannotBeWrittenIsToldAndNothingIsLost()
     blocker.close();
     QSignalSpy saved(f.window.data(), &FormSettings::saved);
     f.window->borderBox()->setValue(30);
+    f.window->loginBox()->setCurrentIndex(f.window->loginBox()->findText(QStringLiteral("three")));
     QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
     QCOMPARE(f.messages.texts().size(), 1);
     QVERIFY(f.messages.texts().first().startsWith(QStringLiteral("The settings could not be saved to ") + f.path));
     QCOMPARE(saved.count(), 0);
     QVERIFY(f.window && f.window->isVisible());
     QCOMPARE(f.window->borderBox()->value(), 30);
+    // Nothing was saved, the start at login neither.
+    QVERIFY(!QFile::exists(f.login.entryPath));
+    QTest::mouseClick(f.window->cancelButton(), Qt::LeftButton);
+    QVERIFY(!QFile::exists(f.login.entryPath));
 }
 
 void TestFormSettings::startAtLoginWritesAndRemovesTheEntry()
@@ -207,8 +212,10 @@ void TestFormSettings::startAtLoginThatCannotBeWrittenIsToldAndTheWindowStays()
              QStringList({"Tilemate could not set three.swd to start at login, because it could not write " +
                           f.login.entryPath +
                           " (the folder could not be made).\nCheck that you may write to this folder; nothing "
-                          "was changed."}));
-    QCOMPARE(saved.count(), 0);
+                          "was changed.\nThe other settings have been saved."}));
+    // The settings were saved before the entry was tried, and are in use.
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(QFile::exists(f.path));
     QVERIFY(f.window && f.window->isVisible());
     QCOMPARE(f.window->loginBox()->currentText(), QStringLiteral("three"));
 }
