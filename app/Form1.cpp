@@ -7,6 +7,7 @@
 #include "editor/EditorMode.h"
 #include "editor/EntryPage.h"
 #include "media/SpeechMenu.h"
+#include "platform/FileAccess.h"
 #include "platform/MessageBoxes.h"
 #include "run/RunMode.h"
 
@@ -14,7 +15,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -38,9 +41,12 @@ QFrame* blackPanel(QWidget* parent, const char* name)
 // The banner still says whose window this is when the logo file is missing or damaged.
 QPixmap loadLogo(const QString& path)
 {
-    QPixmap logo(path);
-    if (!logo.isNull())
-        return logo;
+    QFile file(path);
+    if (FileAccess::openRegular(file)) {
+        const QImage logo = QImageReader(&file).read();
+        if (!logo.isNull())
+            return QPixmap::fromImage(logo);
+    }
     QPixmap fallback(330, 201);
     fallback.fill(Qt::black);
     QPainter p(&fallback);

@@ -4,6 +4,7 @@
 #include "document/DesktopFileFormat.h"
 #include "document/EditorDocument.h"
 #include "document/FileChecks.h"
+#include "platform/FileAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,9 @@ bool readFile(const QString& fileName, const QString& folder, Parsed* parsed, Lo
 {
     // A desktop file named on the command line may stand anywhere.
     QFile file(QDir::isAbsolutePath(fileName) ? fileName : programFile(folder, fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        report->messages << QStringLiteral("The desktop file %1 could not be opened:\n%2")
-                                .arg(fileName, file.errorString());
+    QString why;
+    if (!FileAccess::openRegular(file, &why)) {
+        report->messages << QStringLiteral("The desktop file %1 could not be opened:\n%2").arg(fileName, why);
         return false;
     }
     if (file.size() > DesktopFileFormat::MaxFileBytes) {

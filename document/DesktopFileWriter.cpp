@@ -5,35 +5,8 @@
 #include "document/DesktopFileReaders.h"
 #include "document/EditorDocument.h"
 #include "document/FileNameRule.h"
+#include "platform/FileAccess.h"
 
-#include <QSaveFile>
-
-namespace {
-// Writes to a temporary file and renames it over the old one only when every byte is on disk.
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile out(path);
-    // Unbuffered: a buffered write that the disk cuts short (full, or over the file-size limit) is flushed at
-    // commit without an error, and the shortened file would replace the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = out.errorString();
-        return false;
-    }
-    const qint64 written = out.write(bytes);
-    if (written != bytes.size()) {
-        *error = written < 0 ? out.errorString()
-                             : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size());
-        out.cancelWriting();
-        out.commit(); // removes the temporary file
-        return false;
-    }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
-}
-} // namespace
 
 SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
                            const QString& programFolder)
@@ -81,8 +54,8 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
         file.entries.append(entry);
     }
 
-    QString error;
-    if (!writeAtomically(programFile(programFolder, name.fileName), DesktopFileFormat::write(file), &error)) {
+    const QString error = FileAccess::writeWhole(programFile(programFolder, name.fileName), DesktopFileFormat::write(file));
+    if (!error.isEmpty()) {
         result.outcome = SaveResult::Outcome::WriteFailed;
         result.message = QStringLiteral("The desktop file %1 could not be saved:\n%2\nNothing was changed on disk.")
                              .arg(name.fileName, error);

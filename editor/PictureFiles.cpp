@@ -1,11 +1,12 @@
 #include "editor/PictureFiles.h"
 
 #include "document/FileNameRule.h"
+#include "platform/FileAccess.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 QString firstFreePictName(const QString& folder)
 {
@@ -44,17 +45,25 @@ QImage onWhite(const QImage& picture)
     return white;
 }
 
+QByteArray bmpBytes(const QImage& picture, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(onWhite(picture))) {
+        if (error)
+            *error = writer.errorString();
+        return {};
+    }
+    return bytes;
+}
+
 QString writePictureAsBmp(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(onWhite(picture))) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QString error;
+    const QByteArray bytes = bmpBytes(picture, &error);
+    if (bytes.isEmpty())
+        return error;
+    return FileAccess::writeWhole(path, bytes);
 }

@@ -15,5 +15,8 @@ QString refusedPictureNameMessage(const QString& name);
 // whole picture is written. Returns why it failed, or "" when written.
 QString writePictureAsBmp(const QImage& picture, const QString& path);
 
+// The bytes of the BMP file writePictureAsBmp writes; empty with *error saying why when it cannot be made.
+QByteArray bmpBytes(const QImage& picture, QString* error = nullptr);
+
 // The picture as written: transparent parts on white.
 QImage onWhite(const QImage& picture);

@@ -2,30 +2,20 @@
 
 #include "document/DesktopEntry.h"
 #include "editor/PictureFiles.h"
+#include "platform/FileAccess.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QStandardPaths>
 
 namespace {
-QByteArray asBmp(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "bmp").write(onWhite(picture));
-    return bytes;
-}
-
 bool holds(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    return file.size() == bytes.size() && FileAccess::openRegular(file) && file.readAll() == bytes;
 }
 // Where the platform gives no icon theme (a headless session, a bare window manager), the standard folders
 // of the desktop's icon themes are still where the launchers' icons are.
@@ -85,7 +75,10 @@ QImage programIcon(const QString& icon, int size)
     if (icon.isEmpty())
         return {};
     if (QDir::isAbsolutePath(icon)) {
-        QImageReader reader(icon);
+        QFile file(icon);
+        if (!FileAccess::openRegular(file))
+            return {};
+        QImageReader reader(&file);
         reader.setAutoTransform(true);
         const QSize own = reader.size();
         // A drawing has no size of its own worth keeping: it is drawn at the size asked for.
@@ -128,7 +121,9 @@ QString writeProgramPicture(const QImage& picture, const QString& folder, const 
                             QString* problem)
 {
     const QString base = programPictureName(appId);
-    const QByteArray bytes = asBmp(picture);
+    const QByteArray bytes = bmpBytes(picture, problem);
+    if (bytes.isEmpty())
+        return {};
     for (int n = 1; n <= 9999; ++n) {
         const QString path = folder + QLatin1Char('/') + base +
                              (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".bmp");
@@ -137,7 +132,7 @@ QString writeProgramPicture(const QImage& picture, const QString& folder, const 
                 return path;
             continue;
         }
-        const QString failed = writePictureAsBmp(picture, path);
+        const QString failed = FileAccess::writeWhole(path, bytes);
         if (failed.isEmpty())
             return path;
         *problem = failed;

@@ -2,6 +2,7 @@
 
 #include "assets/Checkerboard.h"
 #include "pictures/PictureFit.h"
+#include "platform/FileAccess.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -69,10 +70,8 @@ QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, 
               const std::atomic<bool>* cancelled, QString* error)
 {
     CancellableFile file(path, cancelled);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    if (!FileAccess::openRegular(file, error))
         return {};
-    }
     QImageReader reader(&file);
     const QSize own = reader.size();
     if (!own.isValid() || own.isEmpty()) {

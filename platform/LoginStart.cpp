@@ -1,9 +1,10 @@
 #include "platform/LoginStart.h"
 
+#include "platform/FileAccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace LoginStart {
@@ -129,12 +130,9 @@ QString write(const QString& entryPath, const QString& executable, const QString
     const QString advice = QStringLiteral(").\nCheck that you may write to this folder; nothing was changed.");
     if (!QDir().mkpath(QFileInfo(entryPath).absolutePath()))
         return problem + QStringLiteral("the folder could not be made") + advice;
-    QSaveFile file(entryPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return problem + file.errorString() + advice;
-    file.write(entryText(executable, desktopFile).toUtf8());
-    if (!file.commit())
-        return problem + file.errorString() + advice;
+    const QString failed = FileAccess::writeWhole(entryPath, entryText(executable, desktopFile).toUtf8());
+    if (!failed.isEmpty())
+        return problem + failed + advice;
     return {};
 }
 

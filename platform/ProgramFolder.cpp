@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/FileAccess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -9,6 +11,9 @@
 #include <QTemporaryFile>
 
 namespace {
+// Far above the largest asset (the user guide's pictures).
+constexpr qint64 MaxAssetBytes = 64 * 1024 * 1024;
+
 // A folder beside the executable that holds any of the assets or a desktop file is a portable program folder,
 // so a user who deletes one asset does not lose the desktops beside it.
 bool isPortableFolder(const QString& dir)
@@ -39,10 +44,11 @@ QString seed(const QString& from, const QString& to)
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return QStringLiteral("the folder of %1 could not be made").arg(QDir(to).relativeFilePath(target));
-        QFile file(source);
-        if (!file.copy(target))
-            return QStringLiteral("%1 could not be copied there: %2")
-                .arg(QDir(to).relativeFilePath(target), file.errorString());
+        QByteArray bytes;
+        QString why;
+        if (!FileAccess::readWhole(source, MaxAssetBytes, &bytes, &why) ||
+            !(why = FileAccess::writeWhole(target, bytes)).isEmpty())
+            return QStringLiteral("%1 could not be copied there: %2").arg(QDir(to).relativeFilePath(target), why);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "platform/WaveTrack.h"
 
+#include "platform/FileAccess.h"
 #include "platform/SampleConverter.h"
 
 #include <QFile>
@@ -43,11 +44,18 @@ struct WaveTrack::Decoder {
 
 std::shared_ptr<WaveTrack> WaveTrack::open(const QString& path, bool loop, AudioVoice::Format out)
 {
+    auto d = std::make_unique<Decoder>();
+#ifdef Q_OS_UNIX
     // Only ordinary files: opening a pipe or a device could block the caller.
+    const int fd = FileAccess::openRegularDescriptor(path);
+    if (fd < 0)
+        return nullptr;
+    d->file = sf_open_fd(fd, SFM_READ, &d->info, SF_TRUE);
+#else
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
-    auto d = std::make_unique<Decoder>();
     d->file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &d->info);
+#endif
     // A rate or channel count no real file has is treated like a damaged file: silent.
     if (!d->file || d->info.frames <= 0 || !SampleConverter::rateIsPlayable(d->info.samplerate) ||
         d->info.channels <= 0 || d->info.channels > SampleConverter::MaxChannels)

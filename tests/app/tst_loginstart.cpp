@@ -1,4 +1,5 @@
 // The autostart entry that starts a desktop file at login, read back as the session would read it.
+#include "FileSizeLimit.h"
 #include "platform/LoginStart.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void theEntryStartsExactlyThatFile();
     void clearingRemovesTheEntry();
     void aRefusedFolderIsToldAndTheOldEntryStays();
+    void aFullDiskIsToldAndTheOldEntryStays();
     void entriesThatStartNothingOfOursChooseNothing();
 };
 
@@ -104,6 +106,28 @@ void TestLoginStart::aRefusedFolderIsToldAndTheOldEntryStays()
     QVERIFY(!LoginStart::write(blocked, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd")).isEmpty());
     QCOMPARE(LoginStart::chosenFile(entry), QStringLiteral("/a/old.swd"));
     QVERIFY(!LoginStart::remove(asFolder).isEmpty());
+}
+
+void TestLoginStart::aFullDiskIsToldAndTheOldEntryStays()
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("autostart/tilemate.desktop"));
+    QCOMPARE(LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/old.swd")), QString());
+    QFile old(entry);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    // Room for part of an entry only.
+    QVERIFY(inChildWithFileSizeLimit(40, [&] {
+        const QString problem =
+            LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd"));
+        return problem.startsWith(QStringLiteral("Tilemate could not set new.swd to start at login")) &&
+               problem.endsWith(QStringLiteral("nothing was changed."));
+    }));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("autostart"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"tilemate.desktop"});
 }
 
 void TestLoginStart::entriesThatStartNothingOfOursChooseNothing()

@@ -1,5 +1,6 @@
 // Which folder the program works in: a portable folder beside the executable, or the user's data folder
 // seeded from the installed assets.
+#include "FileSizeLimit.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -48,6 +49,7 @@ private slots:
     void seedingAddsWhatIsMissingAndNeverOverwrites();
     void dataFolderThatCannotBeCreatedIsNamedAndTheAssetsStillRead();
     void dataFolderThatCannotBeWrittenIsNamedAndStillUsed();
+    void aFullDiskIsToldAndLeavesNoAssetCutShort();
     void onlyANewDataFolderWithoutDesktopsIsAFirstStart();
 };
 
@@ -132,6 +134,21 @@ void TestProgramFolder::dataFolderThatCannotBeWrittenIsNamedAndStillUsed()
     // The user's desktops are still there to run.
     QCOMPARE(QDir(c.folder.path()).canonicalPath(), QDir(t.data).canonicalPath());
     QVERIFY2(c.problem.contains(QDir::toNativeSeparators(QDir(t.data).absolutePath())), qPrintable(c.problem));
+}
+
+void TestProgramFolder::aFullDiskIsToldAndLeavesNoAssetCutShort()
+{
+    Installed t;
+    write(t.share + QStringLiteral("/movement.wav"), QByteArray(4096, 'w'));
+    // Room for the small assets, not for the sound.
+    QVERIFY(inChildWithFileSizeLimit(1024, [&] {
+        const ProgramFolder::Choice c = ProgramFolder::choose(t.bin, t.share, t.data);
+        return c.problem.contains(QStringLiteral("movement.wav could not be copied there: "));
+    }));
+    QVERIFY(!QFileInfo::exists(t.data + QStringLiteral("/movement.wav")));
+    // The next start, with room, copies it whole.
+    QCOMPARE(ProgramFolder::choose(t.bin, t.share, t.data).problem, QString());
+    QCOMPARE(read(t.data + QStringLiteral("/movement.wav")), QByteArray(4096, 'w'));
 }
 
 void TestProgramFolder::onlyANewDataFolderWithoutDesktopsIsAFirstStart()

@@ -1,10 +1,14 @@
+#include "Fifo.h"
 #include "TempProgramFolder.h"
 #include "document/AppState.h"
 #include "document/DesktopFileReaders.h"
 #include "document/EditorDocument.h"
 #include "document/FileChecks.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QByteArray Settings = " 1 \r\n 37 \r\n 3 \r\n 2 \r\n 24 \r\n 3 \r\n 1 \r\n";
@@ -27,6 +31,8 @@ private slots:
     void editorReaderFillsPagesAndSettings();
     void damagedFiles_data();
     void damagedFiles();
+    void onlyAnOrdinaryFileIsRead_data();
+    void onlyAnOrdinaryFileIsRead();
     void outOfRangeSettings_data();
     void outOfRangeSettings();
     void moreThanTwentyEntriesUseTheFirstTwenty();
@@ -195,6 +201,41 @@ void TestDesktopFileLoad::damagedFiles()
     QCOMPARE(editorState.desktopFileName, editorLoads ? QStringLiteral("desk.swd") : QString());
 }
 
+void TestDesktopFileLoad::onlyAnOrdinaryFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a pipe is refused before anything waits on it") << "fifo" << "It is not an ordinary file";
+    QTest::newRow("a device") << "device" << "It is not an ordinary file";
+    QTest::newRow("a folder") << "folder" << "It is a folder, not a file";
+}
+
+void TestDesktopFileLoad::onlyAnOrdinaryFileIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    TempProgramFolder folder;
+    QString name = QStringLiteral("desk.swd");
+    std::unique_ptr<Fifo> fifo;
+    if (kind == "fifo") {
+        fifo = std::make_unique<Fifo>(folder.file(name));
+        QVERIFY(fifo->made);
+    } else if (kind == "device") {
+        name = QStringLiteral("/dev/zero"); // named on the command line
+    } else {
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    }
+    const QStringList message{QStringLiteral("The desktop file %1 could not be opened:\n%2").arg(name, why)};
+    AppState state;
+    const LoadReport run = loadDesktopForRun(name, folder.path(), state);
+    QVERIFY(!run.loaded);
+    QCOMPARE(run.messages, message);
+    EditorDocument doc;
+    const LoadReport edit = loadDesktopForEditing(name, folder.path(), doc, state);
+    QVERIFY(!edit.loaded);
+    QCOMPARE(edit.messages, message);
+}
+
 void TestDesktopFileLoad::outOfRangeSettings_data()
 {
     QTest::addColumn<QByteArray>("settings");
@@ -303,6 +344,7 @@ void TestDesktopFileLoad::fileExistsRules_data()
     QTest::newRow("an ordinary file") << "@file" << true;
     QTest::newRow("a folder does not count") << "@folder" << false;
     QTest::newRow("a hidden file does not count") << "@hidden" << false;
+    QTest::newRow("a device does not count") << "/dev/zero" << false;
     QTest::newRow("a missing file") << "/no/such/file" << false;
 }
 

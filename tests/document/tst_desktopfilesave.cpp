@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TempProgramFolder.h"
 #include "document/AppState.h"
 #include "document/DesktopFileReaders.h"
@@ -8,10 +9,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 
 namespace {
@@ -226,25 +223,16 @@ void TestDesktopFileSave::failedSaveLeavesTheOldFileWhole()
     folder.write("desk.swd", old);
     const EditorDocument doc = twoPages(folder.file("checkers.jpg"));
 
-    // A child whose file-size limit stops the write part-way, as a full disk would.
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{20, 20};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    // The write stopped part-way, as a full disk would stop it.
+    QVERIFY(inChildWithFileSizeLimit(20, [&] {
         AppState state;
         state.changesNotSaved = 1;
         const SaveResult r = saveDesktopFile(doc, state, "desk", folder.path());
-        const bool reported = r.outcome == SaveResult::Outcome::WriteFailed &&
-                              r.message.startsWith("The desktop file desk.swd could not be saved:\n") &&
-                              r.message.endsWith("\nNothing was changed on disk.") && state.changesNotSaved == 1;
-        _exit(reported ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0); // the failure was reported and the document kept its changes
+        // The failure is reported and the document keeps its changes.
+        return r.outcome == SaveResult::Outcome::WriteFailed &&
+               r.message.startsWith("The desktop file desk.swd could not be saved:\n") &&
+               r.message.endsWith("\nNothing was changed on disk.") && state.changesNotSaved == 1;
+    }));
     QCOMPARE(readAll(folder.file("desk.swd")), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"checkers.jpg", "desk.swd"}));
 }

@@ -1,6 +1,7 @@
 // "Save a Pasted Graphic": its layout, the proposed pict names, the clipboard without a picture, and
 // saving: overwriting, refused names and a folder that cannot be written.
 #include "ControlGeometry.h"
+#include "FileSizeLimit.h"
 #include "RecordingMessageBoxes.h"
 #include "TempProgramFolder.h"
 #include "editor/PastePanel.h"
@@ -64,6 +65,7 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void unwritableFolder();
+    void aFullDiskSavesNothingAndTellsWhy();
     void cancelHidesAndKeepsNothing();
 };
 
@@ -286,6 +288,22 @@ void TestPastePanel::unwritableFolder()
     QVERIFY(f.messages.texts().at(0).endsWith(QStringLiteral("\nNothing was written.")));
     QVERIFY(f.panel->isVisible());
     QCOMPARE(f.saved.count(), 0);
+}
+
+void TestPastePanel::aFullDiskSavesNothingAndTellsWhy()
+{
+    Fixture f;
+    QGuiApplication::clipboard()->setImage(pictureWithHole());
+    f.paste();
+    // Room for the bitmap's header, not its pixels.
+    QVERIFY(inChildWithFileSizeLimit(50, [&] {
+        f.panel->save();
+        return f.messages.texts().size() == 1 &&
+               f.messages.texts().at(0).startsWith(
+                   QStringLiteral("The picture could not be saved as %1/pict0001.bmp:\n").arg(f.folder.path())) &&
+               f.panel->isVisible() && f.saved.count() == 0;
+    }));
+    QCOMPARE(f.pictures(), QStringList());
 }
 
 void TestPastePanel::cancelHidesAndKeepsNothing()

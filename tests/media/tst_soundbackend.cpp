@@ -1,5 +1,6 @@
 // Wave files and speech on the real voice: libsndfile decodes, SDL plays through its dummy driver in real
 // time, espeak-ng speaks.
+#include "Fifo.h"
 #include "ToneWave.h"
 #include "platform/AudioVoice.h"
 #include "platform/EspeakSpeech.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -213,6 +215,7 @@ void TestSoundBackend::unplayableFileIsSilent_data()
     QTest::newRow("a header cut off before its data")
         << QStringLiteral("cut.wav") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
     QTest::newRow("a folder") << QStringLiteral("folder.wav") << QByteArray("dir");
+    QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe.wav") << QByteArray("fifo");
 }
 
 void TestSoundBackend::unplayableFileIsSilent()
@@ -220,8 +223,12 @@ void TestSoundBackend::unplayableFileIsSilent()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(name);
+    std::unique_ptr<Fifo> fifo;
     if (bytes == "dir") {
         QDir(m_dir.path()).mkpath(name);
+    } else if (bytes == "fifo") {
+        fifo = std::make_unique<Fifo>(path);
+        QVERIFY(fifo->made);
     } else if (!bytes.isNull()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

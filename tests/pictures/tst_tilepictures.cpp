@@ -1,4 +1,5 @@
 // The run screen's picture decoder: always at the shown size, colours kept, damage reported.
+#include "Fifo.h"
 #include "PictureFixtures.h"
 #include "assets/Checkerboard.h"
 #include "pictures/TilePictureLoader.h"
@@ -40,6 +41,7 @@ private slots:
     void damagedPicturesGetTheCheckerboardAndAMessage_data();
     void damagedPicturesGetTheCheckerboardAndAMessage();
     void cancelledDecodeGivesUp();
+    void aPipeNamedAsAPictureIsRefused();
 
 private:
     QString write(const QString& name, const QByteArray& bytes)
@@ -173,6 +175,20 @@ void TestTilePictures::cancelledDecodeGivesUp()
     cancelled = false;
     QCOMPARE(decodeTilePicture(path, TileWidth, TileHeight, 1.0, PictureDecode::Scaled, &cancelled).image.size(),
              Shown);
+}
+
+void TestTilePictures::aPipeNamedAsAPictureIsRefused()
+{
+    const QString path = m_dir.filePath(QStringLiteral("pipe.jpg"));
+    Fifo fifo(path);
+    QVERIFY(fifo.made);
+    // The run's tiles and the editor's previews.
+    const DecodedPicture tile = decodeTilePicture(path, TileWidth, TileHeight, 1.0);
+    QVERIFY(tile.image.isNull());
+    QCOMPARE(tile.error, QStringLiteral("It is not an ordinary file"));
+    QString why;
+    QVERIFY(decodePictureAt(path, Shown, &why).isNull());
+    QCOMPARE(why, QStringLiteral("It is not an ordinary file"));
 }
 
 QTEST_GUILESS_MAIN(TestTilePictures)

@@ -1,0 +1,129 @@
+#include "platform/FileAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace FileAccess {
+namespace {
+const QString NotOrdinary = QStringLiteral("It is not an ordinary file");
+const QString Folder = QStringLiteral("It is a folder, not a file");
+
+void tell(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+}
+} // namespace
+
+QString writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile out(path);
+    // Unbuffered: a buffered write that the disk cuts short (full, or over the file-size limit) is flushed at
+    // commit without an error, and the shortened file would replace the old one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return out.errorString();
+    const qint64 written = out.write(bytes);
+    if (written != bytes.size()) {
+        const QString why =
+            written < 0 ? out.errorString()
+                        : QStringLiteral("Only %1 of its %2 bytes could be written: the disk may be full")
+                              .arg(written)
+                              .arg(bytes.size());
+        out.cancelWriting();
+        out.commit(); // removes the temporary file
+        return why;
+    }
+    if (!out.commit())
+        return out.errorString();
+    return {};
+}
+
+int openRegularDescriptor(const QString& path, QString* error)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (path.isEmpty() || name.contains('\0')) {
+        tell(error, QStringLiteral("No such file or directory"));
+        return -1;
+    }
+    // Looked at first, so a device is never opened at all.
+    if (::stat(name.constData(), &before) != 0) {
+        tell(error, qt_error_string(errno));
+        return -1;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        tell(error, S_ISDIR(before.st_mode) ? Folder : NotOrdinary);
+        return -1;
+    }
+    // Without waiting, should it have been swapped for a pipe since: that is then seen and refused.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        tell(error, qt_error_string(errno));
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        tell(error, NotOrdinary);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+#else
+    Q_UNUSED(path);
+    tell(error, QStringLiteral("Not available on this system"));
+    return -1;
+#endif
+}
+
+bool openRegular(QFile& file, QString* error)
+{
+    const QFileInfo info(file.fileName());
+    // Looked at before it is opened: opening a pipe would wait for a writer, a device could do anything.
+    if (info.exists() && !info.isFile()) {
+        tell(error, info.isDir() ? Folder : NotOrdinary);
+        return false;
+    }
+    // Opened by its name, which readers that go by its suffix still see.
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(error, file.errorString());
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    struct stat opened {};
+    if (::fstat(file.handle(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        file.close();
+        tell(error, NotOrdinary);
+        return false;
+    }
+#endif
+    return true;
+}
+
+bool readWhole(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!openRegular(file, error))
+        return false;
+    if (file.size() > maxBytes) {
+        tell(error, QStringLiteral("It is too large (%1 bytes)").arg(file.size()));
+        return false;
+    }
+    *bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+        tell(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace FileAccess

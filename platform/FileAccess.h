@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+// The one way the program reads and writes its files. A write either replaces the file whole or leaves the old
+// one and says why; a read opens only ordinary files, so a pipe, a socket or a device named where a desktop
+// file, a picture or a sound is expected can never leave the window waiting.
+namespace FileAccess {
+
+// Replaces the file at `path` with `bytes`: they go to a temporary file beside it, which takes its place only
+// once every byte is on disk. Empty when written; otherwise why not, and whatever was at `path` is unchanged.
+QString writeWhole(const QString& path, const QByteArray& bytes);
+
+// Opens `file` (named by its path) for reading when it is an ordinary file; anything else is refused before it
+// is opened. False with *error saying why.
+bool openRegular(QFile& file, QString* error = nullptr);
+
+// The same for a caller that wants the operating system's descriptor (a library that reads it itself): -1 when
+// refused, with *error saying why. The caller closes it.
+int openRegularDescriptor(const QString& path, QString* error = nullptr);
+
+// The whole of an ordinary file of at most `maxBytes`; false with *error saying why when it cannot be read or
+// is larger.
+bool readWhole(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error = nullptr);
+
+} // namespace FileAccess

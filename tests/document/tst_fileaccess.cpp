@@ -1,0 +1,169 @@
+// The one way files are written and opened: a write replaces a file whole or not at all; only ordinary files
+// are opened for reading.
+#include "Fifo.h"
+#include "FileSizeLimit.h"
+#include "platform/FileAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+} // namespace
+
+class TestFileAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void writeReplacesTheFileWhole();
+    void aWriteTheDiskCutsShortLeavesTheOldFile_data();
+    void aWriteTheDiskCutsShortLeavesTheOldFile();
+    void aWriteIntoAFolderThatCannotBeIsRefused();
+    void onlyOrdinaryFilesAreOpened_data();
+    void onlyOrdinaryFilesAreOpened();
+    void readWholeRefusesAFileTooLarge();
+};
+
+void TestFileAccess::writeReplacesTheFileWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    QCOMPARE(FileAccess::writeWhole(path, "first, and longer"), QString());
+    QCOMPARE(FileAccess::writeWhole(path, "second"), QString());
+    QCOMPARE(readAll(path), QByteArray("second"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"a.txt"});
+}
+
+void TestFileAccess::aWriteTheDiskCutsShortLeavesTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("old"); // empty: no file before
+    QTest::addColumn<int>("limit");
+    QTest::newRow("a file cut short leaves the old one") << QByteArray("old content") << 4096;
+    QTest::newRow("no file is made when nothing fits") << QByteArray() << 0;
+    QTest::newRow("a file over one that nothing fits leaves the old one") << QByteArray("old") << 0;
+}
+
+void TestFileAccess::aWriteTheDiskCutsShortLeavesTheOldFile()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    if (!old.isEmpty())
+        QCOMPARE(FileAccess::writeWhole(path, old), QString());
+    const QByteArray large(64 * 1024, 'x');
+    QVERIFY(inChildWithFileSizeLimit(rlim_t(limit), [&] {
+        const QString why = FileAccess::writeWhole(path, large);
+        // The reason is the system's, or says how much was written.
+        return why == QStringLiteral("File too large") ||
+               why == QStringLiteral("Only %1 of its 65536 bytes could be written: the disk may be full").arg(limit);
+    }));
+    QCOMPARE(QFile::exists(path), !old.isEmpty());
+    QCOMPARE(readAll(path), old);
+    // No temporary file is left behind.
+    QCOMPARE(filesIn(dir.path()), old.isEmpty() ? QStringList() : QStringList{"a.txt"});
+}
+
+void TestFileAccess::aWriteIntoAFolderThatCannotBeIsRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY(!FileAccess::writeWhole(dir.filePath("folder"), "x").isEmpty());
+    QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+    QVERIFY(!FileAccess::writeWhole(dir.filePath("missing/a.txt"), "x").isEmpty());
+    // A file where the folder should be: refused even to an administrator.
+    QCOMPARE(FileAccess::writeWhole(dir.filePath("plain"), "x"), QString());
+    QVERIFY(!FileAccess::writeWhole(dir.filePath("plain/a.txt"), "x").isEmpty());
+    QCOMPARE(readAll(dir.filePath("plain")), QByteArray("x"));
+}
+
+void TestFileAccess::onlyOrdinaryFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error"); // empty: opened
+    QTest::newRow("an ordinary file") << "file" << "";
+    QTest::newRow("a link to an ordinary file") << "link" << "";
+    QTest::newRow("a pipe nobody writes to is refused at once") << "fifo" << "It is not an ordinary file";
+    QTest::newRow("a socket") << "socket" << "It is not an ordinary file";
+    QTest::newRow("a device") << "device" << "It is not an ordinary file";
+    QTest::newRow("a folder") << "folder" << "It is a folder, not a file";
+    QTest::newRow("a missing file") << "missing" << "No such file or directory";
+}
+
+void TestFileAccess::onlyOrdinaryFilesAreOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QString path = dir.filePath("thing.swd");
+    std::unique_ptr<Fifo> fifo;
+    int socketFd = -1;
+    if (kind == "file" || kind == "link") {
+        QCOMPARE(FileAccess::writeWhole(dir.filePath("real.swd"), "content"), QString());
+        if (kind == "file")
+            path = dir.filePath("real.swd");
+        else
+            QVERIFY(QFile::link(dir.filePath("real.swd"), path));
+    } else if (kind == "fifo") {
+        fifo = std::make_unique<Fifo>(path);
+        QVERIFY(fifo->made);
+    } else if (kind == "socket") {
+        socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        QCOMPARE(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("thing.swd"));
+    }
+
+    QFile file(path);
+    QString why;
+    const bool opened = FileAccess::openRegular(file, &why);
+    QCOMPARE(opened, error.isEmpty());
+    QCOMPARE(why, error);
+    if (error.isEmpty()) {
+        QCOMPARE(file.readAll(), QByteArray("content"));
+        QCOMPARE(file.fileName(), path); // the name stays, for readers that go by its suffix
+    } else {
+        QVERIFY(!file.isOpen());
+        QCOMPARE(FileAccess::openRegularDescriptor(path), -1);
+    }
+    if (socketFd >= 0)
+        ::close(socketFd);
+}
+
+void TestFileAccess::readWholeRefusesAFileTooLarge()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    QCOMPARE(FileAccess::writeWhole(path, "12345"), QString());
+    QByteArray bytes;
+    QString why;
+    QVERIFY(FileAccess::readWhole(path, 5, &bytes, &why));
+    QCOMPARE(bytes, QByteArray("12345"));
+    QVERIFY(!FileAccess::readWhole(path, 4, &bytes, &why));
+    QCOMPARE(why, QStringLiteral("It is too large (5 bytes)"));
+}
+
+QTEST_GUILESS_MAIN(TestFileAccess)
+#include "tst_fileaccess.moc"
