@@ -49,6 +49,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return result;
 }
 
+QString runFileOf(const QStringList& arguments)
+{
+    const CommandLine command = parseCommandLine(arguments);
+    return command.finished ? QString() : command.runFile;
+}
+
 QString desktopFileToRun(const QString& argument)
 {
     const bool bareName = !argument.contains(QLatin1Char('/')) && !argument.contains(QDir::separator());

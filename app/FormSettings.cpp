@@ -1,5 +1,6 @@
 #include "app/FormSettings.h"
 
+#include "app/CommandLine.h"
 #include "app/SwitchTryArea.h"
 #include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
@@ -19,6 +20,23 @@
 
 namespace {
 const QString DefaultVoice = QStringLiteral("en-us");
+// The choice of an entry the window cannot show as a desktop file; kept as it is unless another is chosen.
+const QString CustomEntry = QStringLiteral("(custom)");
+
+// The desktop file an entry's command runs, as the program would read that command; empty when the command is
+// anything but this program running one desktop file the window can name.
+QString desktopFileStarted(const QStringList& command, const FormSettings::StartAtLogin& login)
+{
+    if (command.isEmpty() || QFileInfo(command.first()).fileName() != QFileInfo(login.executable).fileName())
+        return {};
+    const QString run = runFileOf(command);
+    if (run.isEmpty())
+        return {};
+    // A bare name is looked up in the program folder; a relative path would depend on the session's folder.
+    if (desktopFileToRun(run) == run)
+        return QDir(login.folder).filePath(run);
+    return QDir::isAbsolutePath(run) ? QDir::cleanPath(run) : QString();
+}
 const QString Sample = QStringLiteral("this is a test");
 
 QSpinBox* spinBox(UserSettingsRange::Range range, int step, const QString& suffix, const QString& atZero,
@@ -219,9 +237,16 @@ void FormSettings::fillLoginChoices()
                                                            QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)
         m_login->addItem(QFileInfo(name).completeBaseName(), QDir(login.folder).filePath(name));
-    m_loginSaved = LoginStart::chosenFile(login.entryPath);
-    if (m_loginSaved.isEmpty())
+    const std::optional<QStringList> command = LoginStart::startedCommand(login.entryPath);
+    if (!command)
         return;
+    m_loginSaved = desktopFileStarted(*command, login);
+    if (m_loginSaved.isEmpty()) {
+        m_loginSaved = CustomEntry;
+        m_login->addItem(CustomEntry, CustomEntry);
+        m_login->setCurrentIndex(m_login->count() - 1);
+        return;
+    }
     int index = m_login->findData(m_loginSaved);
     if (index < 0) {
         // Chosen elsewhere, or since removed: still shown, so saving other settings keeps it.

@@ -147,24 +147,22 @@ QString remove(const QString& entryPath)
            QStringLiteral(").\nCheck that you may change this folder.");
 }
 
-QString chosenFile(const QString& entryPath)
+std::optional<QStringList> startedCommand(const QString& entryPath)
 {
-    QFile file(entryPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    QByteArray bytes;
+    if (!FileAccess::readWhole(entryPath, 64 * 1024, &bytes))
+        return std::nullopt;
     bool inEntry = false;
-    QStringList exec;
-    bool hidden = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    std::optional<QStringList> exec;
+    bool switchedOff = false;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(u'[')) {
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;
         }
-        if (!inEntry)
-            continue;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0)
+        if (!inEntry || eq < 0)
             continue;
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
@@ -173,12 +171,15 @@ QString chosenFile(const QString& entryPath)
         // A session's own settings switch an entry off this way, without removing it.
         else if ((key == QLatin1String("Hidden") && value == QLatin1String("true")) ||
                  (key == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false")))
-            hidden = true;
+            switchedOff = true;
+        // Nothing starts once the program it names is gone.
+        else if (key == QLatin1String("TryExec"))
+            switchedOff = switchedOff || (QDir::isAbsolutePath(value) ? !QFileInfo(value).isExecutable()
+                                                                        : QStandardPaths::findExecutable(value).isEmpty());
     }
-    const qsizetype run = exec.indexOf(QStringLiteral("--run"));
-    if (hidden || run < 1 || run + 1 >= exec.size())
-        return {};
-    return exec.at(run + 1);
+    if (switchedOff)
+        return std::nullopt;
+    return exec;
 }
 
 } // namespace LoginStart

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Starting a desktop file when the user logs in, through a freedesktop autostart entry whose Exec line runs
 // this program with --run and the file. Each function takes the entry's path, so tests work in a scratch
 // folder.
@@ -25,7 +27,8 @@ QString write(const QString& entryPath, const QString& executable, const QString
 // Empty when no entry is left; otherwise a message for the user.
 QString remove(const QString& entryPath);
 
-// The desktop file the entry starts; empty when there is no entry, or it is not one of ours.
-QString chosenFile(const QString& entryPath);
+// The command line the entry starts at login, split into its arguments (none when its Exec line cannot be
+// read); nothing when there is no entry or the session would start nothing from it.
+std::optional<QStringList> startedCommand(const QString& entryPath);
 
 } // namespace LoginStart

@@ -73,6 +73,9 @@ private slots:
     void aFileThatCannotBeWrittenIsToldAndNothingIsLost();
     void startAtLoginWritesAndRemovesTheEntry();
     void startAtLoginThatCannotBeWrittenIsToldAndTheWindowStays();
+    void anEntryIsReadAsTheProgramReadsIt_data();
+    void anEntryIsReadAsTheProgramReadsIt();
+    void anEntryTheWindowCannotShowIsKeptUnlessReplaced();
     void unknownVoiceIsToldOnceInTheWindow_data();
     void unknownVoiceIsToldOnceInTheWindow();
     void testSpeaksWithTheVoiceShownNotTheSavedOne();
@@ -175,7 +178,7 @@ void TestFormSettings::startAtLoginWritesAndRemovesTheEntry()
     box->setCurrentIndex(box->findData(chosen));
     QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
     QVERIFY(f.messages.boxes().isEmpty());
-    QCOMPARE(LoginStart::chosenFile(f.login.entryPath), chosen);
+    QCOMPARE(LoginStart::startedCommand(f.login.entryPath).value_or(QStringList()), QStringList({f.login.executable, "--run", chosen}));
 
     // The window opens on the choice read back from the entry.
     f.open();
@@ -189,7 +192,7 @@ void TestFormSettings::startAtLoginWritesAndRemovesTheEntry()
     QCOMPARE(f.window->loginBox()->currentText(), elsewhere + QStringLiteral(" (missing)"));
     f.window->borderBox()->setValue(4);
     QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
-    QCOMPARE(LoginStart::chosenFile(f.login.entryPath), elsewhere);
+    QCOMPARE(LoginStart::startedCommand(f.login.entryPath).value_or(QStringList()), QStringList({f.login.executable, "--run", elsewhere}));
 
     f.open();
     f.window->loginBox()->setCurrentIndex(0);
@@ -218,6 +221,63 @@ void TestFormSettings::startAtLoginThatCannotBeWrittenIsToldAndTheWindowStays()
     QVERIFY(QFile::exists(f.path));
     QVERIFY(f.window && f.window->isVisible());
     QCOMPARE(f.window->loginBox()->currentText(), QStringLiteral("three"));
+}
+
+void TestFormSettings::anEntryIsReadAsTheProgramReadsIt_data()
+{
+    QTest::addColumn<QString>("exec"); // FOLDER stands for the program folder
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("--run FILE") << "/opt/tilemate/tilemate --run FOLDER/three.swd" << "three";
+    QTest::newRow("--run=FILE, which the command line takes too")
+        << "/opt/tilemate/tilemate --run=FOLDER/three.swd" << "three";
+    QTest::newRow("of two --run options the program runs the last")
+        << "/opt/tilemate/tilemate --run FOLDER/other.swd --run FOLDER/three.swd" << "three";
+    QTest::newRow("a bare name is a file of the program folder") << "tilemate --run three.swd" << "three";
+    QTest::newRow("a file elsewhere is shown by its path") << "tilemate --run /elsewhere/x.swd"
+                                                            << "/elsewhere/x.swd (missing)";
+    QTest::newRow("the program without a desktop file") << "/opt/tilemate/tilemate" << "(custom)";
+    QTest::newRow("a command the program refuses") << "/opt/tilemate/tilemate --run three.swd extra" << "(custom)";
+    QTest::newRow("another program") << "/usr/bin/other --run FOLDER/three.swd" << "(custom)";
+    QTest::newRow("a path relative to the session's folder") << "tilemate --run sub/three.swd" << "(custom)";
+    QTest::newRow("quoting that is not closed") << "tilemate --run \"three.swd" << "(custom)";
+}
+
+void TestFormSettings::anEntryIsReadAsTheProgramReadsIt()
+{
+    QFETCH(QString, exec);
+    QFETCH(QString, shown);
+    Fixture f;
+    QDir().mkpath(QFileInfo(f.login.entryPath).path());
+    QFile entry(f.login.entryPath);
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nExec=" + exec.replace("FOLDER", f.login.folder).toUtf8() + "\n");
+    entry.close();
+    f.open();
+    QCOMPARE(f.window->loginBox()->currentText(), shown);
+}
+
+void TestFormSettings::anEntryTheWindowCannotShowIsKeptUnlessReplaced()
+{
+    Fixture f;
+    QDir().mkpath(QFileInfo(f.login.entryPath).path());
+    const QByteArray custom = "[Desktop Entry]\nType=Application\nExec=/opt/tilemate/tilemate -platform xcb\n";
+    QFile entry(f.login.entryPath);
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write(custom);
+    entry.close();
+    f.open();
+    QCOMPARE(f.window->loginBox()->currentText(), QStringLiteral("(custom)"));
+    f.window->borderBox()->setValue(4);
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QCOMPARE(entry.readAll(), custom);
+    entry.close();
+
+    f.open();
+    f.window->loginBox()->setCurrentIndex(0);
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    QVERIFY(!QFile::exists(f.login.entryPath));
+    QVERIFY(f.messages.boxes().isEmpty());
 }
 
 void TestFormSettings::unknownVoiceIsToldOnceInTheWindow_data()

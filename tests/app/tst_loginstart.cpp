@@ -31,6 +31,11 @@ QStringList argumentsAsGLibReadsThem(const QString& entryPath)
     g_key_file_free(file);
     return out;
 }
+// What the entry starts as this program reads it back; "(nothing)" when it starts nothing.
+QStringList started(const QString& entryPath)
+{
+    return LoginStart::startedCommand(entryPath).value_or(QStringList{"(nothing)"});
+}
 } // namespace
 
 class TestLoginStart : public QObject {
@@ -41,7 +46,7 @@ private slots:
     void clearingRemovesTheEntry();
     void aRefusedFolderIsToldAndTheOldEntryStays();
     void aFullDiskIsToldAndTheOldEntryStays();
-    void entriesThatStartNothingOfOursChooseNothing();
+    void whatAnEntryStartsIsReadBack();
 };
 
 void TestLoginStart::theEntryStartsExactlyThatFile_data()
@@ -72,7 +77,7 @@ void TestLoginStart::theEntryStartsExactlyThatFile()
     QCOMPARE(validate.exitCode(), 0);
 
     QCOMPARE(argumentsAsGLibReadsThem(entry), QStringList({executable, "--run", desktopFile}));
-    QCOMPARE(LoginStart::chosenFile(entry), desktopFile);
+    QCOMPARE(started(entry), QStringList({executable, "--run", desktopFile}));
 }
 
 void TestLoginStart::clearingRemovesTheEntry()
@@ -83,7 +88,7 @@ void TestLoginStart::clearingRemovesTheEntry()
     QVERIFY(QFile::exists(entry));
     QCOMPARE(LoginStart::remove(entry), QString());
     QVERIFY(!QFile::exists(entry));
-    QCOMPARE(LoginStart::chosenFile(entry), QString());
+    QCOMPARE(started(entry), QStringList{"(nothing)"});
     // Nothing to remove is not a failure.
     QCOMPARE(LoginStart::remove(entry), QString());
 }
@@ -104,7 +109,7 @@ void TestLoginStart::aRefusedFolderIsToldAndTheOldEntryStays()
              qPrintable(problem));
     QVERIFY(problem.endsWith(QStringLiteral(").\nCheck that you may write to this folder; nothing was changed.")));
     QVERIFY(!LoginStart::write(blocked, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd")).isEmpty());
-    QCOMPARE(LoginStart::chosenFile(entry), QStringLiteral("/a/old.swd"));
+    QCOMPARE(started(entry), QStringList({"/usr/bin/tilemate", "--run", "/a/old.swd"}));
     QVERIFY(!LoginStart::remove(asFolder).isEmpty());
 }
 
@@ -130,24 +135,28 @@ void TestLoginStart::aFullDiskIsToldAndTheOldEntryStays()
              QStringList{"tilemate.desktop"});
 }
 
-void TestLoginStart::entriesThatStartNothingOfOursChooseNothing()
+void TestLoginStart::whatAnEntryStartsIsReadBack()
 {
     QTemporaryDir dir;
     const QString entry = dir.filePath(QStringLiteral("tilemate.desktop"));
-    const auto chosenFrom = [&](const QByteArray& text) {
+    const auto startedFrom = [&](const QByteArray& text) {
         QFile file(entry);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text);
         file.close();
-        return LoginStart::chosenFile(entry);
+        return started(entry);
     };
-    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run /a/b.swd\n"), QStringLiteral("/a/b.swd"));
-    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate\n"), QString());
-    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run\n"), QString());
-    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run \"/a/b.swd\n"), QString());
-    QCOMPARE(chosenFrom("[Other]\nExec=tilemate --run /a/b.swd\n"), QString());
-    // Switched off in the session's own list of start-up programs.
-    QCOMPARE(chosenFrom("[Desktop Entry]\nExec=tilemate --run /a/b.swd\nHidden=true\n"), QString());
+    QCOMPARE(startedFrom("[Desktop Entry]\nExec=tilemate --run /a/b.swd\n"),
+             QStringList({"tilemate", "--run", "/a/b.swd"}));
+    QCOMPARE(startedFrom("[Desktop Entry]\nExec=tilemate --run=/a/b.swd\n"), QStringList({"tilemate", "--run=/a/b.swd"}));
+    QCOMPARE(startedFrom("[Desktop Entry]\nExec=tilemate\n"), QStringList{"tilemate"});
+    // Quoting that is not closed: the line cannot be read.
+    QCOMPARE(startedFrom("[Desktop Entry]\nExec=tilemate --run \"/a/b.swd\n"), QStringList());
+    QCOMPARE(startedFrom("[Other]\nExec=tilemate --run /a/b.swd\n"), QStringList{"(nothing)"});
+    // Switched off in the session's own list of start-up programs, or its program gone.
+    QCOMPARE(startedFrom("[Desktop Entry]\nExec=tilemate --run /a/b.swd\nHidden=true\n"), QStringList{"(nothing)"});
+    QCOMPARE(startedFrom("[Desktop Entry]\nTryExec=/no/such/tilemate\nExec=/no/such/tilemate --run /a/b.swd\n"),
+             QStringList{"(nothing)"});
 }
 
 QTEST_GUILESS_MAIN(TestLoginStart)
