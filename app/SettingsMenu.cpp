@@ -1,6 +1,7 @@
 #include "app/SettingsMenu.h"
 
 #include "app/FormSettings.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SpeechSynth.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@ SettingsMenu::SettingsMenu(QWidget* owner, QAction* item, const Services& servic
     const UserSettingsRead read = readUserSettings(m_services.settingsFile);
     m_settings = read.settings;
     m_replaced = read.replaced;
+    m_fileProblem = read.problem;
     // The speech service starts with the default voice; only a chosen one needs telling.
     if (!(m_settings.speech == VoiceChoice{}))
         m_services.speech->setVoice(m_settings.speech);
@@ -31,12 +33,16 @@ void SettingsMenu::openSettings()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // Told where the settings are dealt with, not over a run at start-up.
+    if (!m_fileProblem.isEmpty())
+        m_services.messages->inform(m_fileProblem);
 }
 
 void SettingsMenu::apply(const UserSettings& settings)
 {
     m_settings = settings;
     m_replaced.clear(); // the file now holds what the window showed
+    m_fileProblem.clear();
     m_services.speech->setVoice(settings.speech);
     emit changed(settings);
 }

@@ -32,5 +32,6 @@ private:
     Services m_services;
     UserSettings m_settings;
     QStringList m_replaced;
+    QString m_fileProblem; // why the settings file could not be read, until it is saved
     QPointer<FormSettings> m_window;
 };

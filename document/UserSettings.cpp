@@ -1,47 +1,108 @@
 #include "document/UserSettings.h"
 
+#include "platform/FileAccess.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QSet>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 using UserSettingsRange::Range;
 
-// QSettings hands back INI values as text; a number or a flag is read from that text here, so a value of
-// the wrong kind is told apart from a valid one.
+// Far above any settings file of ours; a larger one is not read at all.
+constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+// No value of ours is anywhere near this long; a longer one is not even looked at.
+constexpr qsizetype MaxValueBytes = 256;
+
+QByteArray keyOf(const QByteArray& group, const QByteArray& key)
+{
+    return group + '/' + key;
+}
+
+// The file as lines of text, each with the group it stands in and its key, if it is a "key=value" line. Values
+// are left as bytes: only the keys of ours are ever looked at, so a huge or odd value of any other key costs
+// nothing to read and is kept as it was when the file is written.
+struct IniLine {
+    QByteArray text;
+    QByteArray group;
+    QByteArray key;  // empty for a group, a comment, a blank or a line without "="
+    QByteArray value;
+    bool isGroup = false;
+};
+
+QList<IniLine> splitIni(const QByteArray& bytes)
+{
+    QList<IniLine> lines;
+    QByteArray group;
+    for (QByteArray text : bytes.split('\n')) {
+        if (text.endsWith('\r'))
+            text.chop(1);
+        IniLine line;
+        line.text = text;
+        const QByteArray trimmed = text.trimmed();
+        if (trimmed.startsWith('[')) {
+            const qsizetype close = trimmed.indexOf(']');
+            group = close > 0 ? trimmed.mid(1, close - 1).trimmed() : QByteArray();
+            line.isGroup = true;
+        } else if (!trimmed.startsWith(';') && !trimmed.startsWith('#')) {
+            const qsizetype eq = trimmed.indexOf('=');
+            if (eq > 0) {
+                line.key = trimmed.left(eq).trimmed();
+                line.value = trimmed.mid(eq + 1).trimmed();
+            }
+        }
+        line.group = group;
+        lines << line;
+    }
+    if (!lines.isEmpty() && lines.last().text.isEmpty())
+        lines.removeLast(); // the end of the last line
+    return lines;
+}
+
+// Each known value read from the text of its line, so a value of the wrong kind is told apart from a valid one.
 class Reader {
 public:
-    explicit Reader(const QSettings& file) : m_file(file) {}
+    explicit Reader(const QList<IniLine>& lines)
+    {
+        for (const IniLine& line : lines)
+            if (!line.key.isEmpty())
+                m_values.insert(keyOf(line.group, line.key), line.value); // the last one counts
+    }
 
     int integer(const char* key, int fallback, Range range)
     {
-        const QVariant v = m_file.value(QLatin1String(key));
-        if (!v.isValid())
+        const auto found = m_values.constFind(key);
+        if (found == m_values.cend())
             return fallback;
+        // A plain number, possibly written with an exponent ("1e9"); a number too large for any integer is
+        // brought into range like any other.
         bool ok = false;
-        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
-        if (!ok) {
+        const double n = found->size() <= MaxValueBytes ? found->toDouble(&ok) : 0;
+        if (!ok || !std::isfinite(n) || n != std::trunc(n)) {
             m_replaced << QLatin1String(key);
             return fallback;
         }
         if (n < range.min || n > range.max) {
             m_replaced << QLatin1String(key);
-            return int(std::clamp<qlonglong>(n, range.min, range.max));
+            return n < range.min ? range.min : range.max;
         }
         return int(n);
     }
 
     bool flag(const char* key, bool fallback)
     {
-        const QVariant v = m_file.value(QLatin1String(key));
-        if (!v.isValid())
+        const auto found = m_values.constFind(key);
+        if (found == m_values.cend())
             return fallback;
-        const QString text = v.toString().trimmed().toLower();
-        if (text == QLatin1String("true") || text == QLatin1String("1"))
+        const QByteArray text = found->toLower();
+        if (text == "true" || text == "1")
             return true;
-        if (text == QLatin1String("false") || text == QLatin1String("0"))
+        if (text == "false" || text == "0")
             return false;
         m_replaced << QLatin1String(key);
         return fallback;
@@ -49,10 +110,10 @@ public:
 
     QString voice(const char* key, const QString& fallback)
     {
-        const QVariant v = m_file.value(QLatin1String(key));
-        if (!v.isValid())
+        const auto found = m_values.constFind(key);
+        if (found == m_values.cend())
             return fallback;
-        const QString name = v.toString().trimmed();
+        const QString name = found->size() <= MaxValueBytes ? QString::fromUtf8(*found) : QString();
         if (!isPlausibleVoiceName(name)) {
             m_replaced << QLatin1String(key);
             return fallback;
@@ -63,9 +124,92 @@ public:
     QStringList replaced() const { return m_replaced; }
 
 private:
-    const QSettings& m_file;
+    QHash<QByteArray, QByteArray> m_values;
     QStringList m_replaced;
 };
+
+// The lines of the settings of ours, in their groups, as they are written.
+QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
+{
+    const auto number = [](int n) { return QByteArray::number(n); };
+    const auto truth = [](bool b) { return QByteArray(b ? "true" : "false"); };
+    QByteArray voice = s.speech.voice.toUtf8();
+    voice.replace('\n', ' ').replace('\r', ' ');
+    return {
+        {"input", "acceptanceMs=" + number(s.input.acceptanceMs)},
+        {"input", "lockoutMs=" + number(s.input.lockoutMs)},
+        {"input", "cycleLimit=" + number(s.input.cycleLimit)},
+        {"display", "highlightBorderPx=" + number(s.display.highlightBorderPx)},
+        {"display", "dimOthers=" + truth(s.display.dimOthers)},
+        {"display", "fillTiles=" + truth(s.display.fillTiles)},
+        {"display", "fullScreen=" + truth(s.display.fullScreen)},
+        {"speech", "voice=" + voice},
+        {"speech", "rateWpm=" + number(s.speech.rateWpm)},
+        {"speech", "volume=" + number(s.speech.volume)},
+    };
+}
+
+// The file as it was with the settings of ours in place of their old lines: every other line stays as it
+// stood, each setting takes the place of its first line, and a setting the file lacked follows the last line of
+// its group (a group the file lacked ends the file).
+QByteArray merged(const QList<IniLine>& old, const UserSettings& settings)
+{
+    const auto ours = settingLines(settings);
+    const auto keyOfLine = [](const QByteArray& group, const QByteArray& line) {
+        return keyOf(group, line.left(line.indexOf('=')));
+    };
+    QHash<QByteArray, QByteArray> wanted; // group/key -> its line
+    for (const auto& [group, line] : ours)
+        wanted.insert(keyOfLine(group, line), line);
+    QSet<QByteArray> written;
+    const auto missingOf = [&](const QByteArray& group) {
+        QByteArray lines;
+        for (const auto& [g, line] : ours) {
+            if (g == group && !written.contains(keyOfLine(g, line))) {
+                lines += line + '\n';
+                written.insert(keyOfLine(g, line));
+            }
+        }
+        return lines;
+    };
+
+    QByteArray out;
+    QByteArray group;
+    qsizetype groupEnd = -1; // where the group's last setting or its heading ends in `out`
+    for (const IniLine& line : old) {
+        if (line.isGroup) {
+            if (groupEnd >= 0)
+                out.insert(groupEnd, missingOf(group));
+            group = line.group;
+        }
+        const QByteArray key = keyOf(line.group, line.key);
+        if (!line.key.isEmpty() && wanted.contains(key)) {
+            if (!written.contains(key))
+                out += wanted.value(key) + '\n';
+            written.insert(key);
+        } else {
+            out += line.text + '\n';
+        }
+        if (line.isGroup || !line.key.isEmpty())
+            groupEnd = out.size();
+    }
+    if (groupEnd >= 0)
+        out.insert(groupEnd, missingOf(group));
+    for (const QByteArray& g : {QByteArray("input"), QByteArray("display"), QByteArray("speech")}) {
+        const QByteArray lines = missingOf(g);
+        if (lines.isEmpty())
+            continue;
+        if (!out.isEmpty() && !out.endsWith("\n\n"))
+            out += '\n';
+        out += '[' + g + "]\n" + lines;
+    }
+    return out;
+}
+
+bool isMissing(const QString& path)
+{
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
 } // namespace
 
 QString defaultUserSettingsPath()
@@ -86,10 +230,16 @@ UserSettingsRead readUserSettings(const QString& path)
     namespace R = UserSettingsRange;
     const UserSettings d;
     UserSettingsRead out;
-    if (path.isEmpty())
+    if (path.isEmpty() || isMissing(path))
         return out;
-    const QSettings file(path, QSettings::IniFormat);
-    Reader read(file);
+    QByteArray bytes;
+    QString why;
+    if (!FileAccess::readWhole(path, MaxFileBytes, &bytes, &why)) {
+        out.problem = QStringLiteral("The settings file %1 could not be read (%2), so Tilemate uses its defaults.")
+                          .arg(path, why);
+        return out;
+    }
+    Reader read(splitIni(bytes));
     UserSettings& s = out.settings;
     s.input.acceptanceMs = read.integer("input/acceptanceMs", d.input.acceptanceMs, R::AcceptanceMs);
     s.input.lockoutMs = read.integer("input/lockoutMs", d.input.lockoutMs, R::LockoutMs);
@@ -108,23 +258,18 @@ UserSettingsRead readUserSettings(const QString& path)
 
 QString writeUserSettings(const QString& path, const UserSettings& settings)
 {
-    // QSettings keeps keys it does not know (other programs' or later versions') and replaces the file
-    // only once the new one is complete.
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("input/acceptanceMs"), settings.input.acceptanceMs);
-    file.setValue(QStringLiteral("input/lockoutMs"), settings.input.lockoutMs);
-    file.setValue(QStringLiteral("input/cycleLimit"), settings.input.cycleLimit);
-    file.setValue(QStringLiteral("display/highlightBorderPx"), settings.display.highlightBorderPx);
-    file.setValue(QStringLiteral("display/dimOthers"), settings.display.dimOthers);
-    file.setValue(QStringLiteral("display/fillTiles"), settings.display.fillTiles);
-    file.setValue(QStringLiteral("display/fullScreen"), settings.display.fullScreen);
-    file.setValue(QStringLiteral("speech/voice"), settings.speech.voice);
-    file.setValue(QStringLiteral("speech/rateWpm"), settings.speech.rateWpm);
-    file.setValue(QStringLiteral("speech/volume"), settings.speech.volume);
-    file.sync();
-    if (file.status() == QSettings::NoError)
-        return {};
-    return QStringLiteral("The settings could not be saved to ") + path +
-           QStringLiteral("\nCheck that this folder exists and that you may write to it; "
-                          "the settings shown have not been saved.");
+    const QString failed = QStringLiteral("The settings could not be saved to ") + path + u'\n';
+    const QString advice = QStringLiteral("\nCheck that this folder exists and that you may write to it; "
+                                          "the settings shown have not been saved.");
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failed + QStringLiteral("(its folder could not be made)") + advice;
+    // Lines and groups of others (other programs', later versions') are kept as they stand.
+    QByteArray old;
+    QString why;
+    if (!isMissing(path) && !FileAccess::readWhole(path, MaxFileBytes, &old, &why))
+        return failed + u'(' + why + u')' + advice;
+    why = FileAccess::writeWhole(path, merged(splitIni(old), settings));
+    if (!why.isEmpty())
+        return failed + u'(' + why + u')' + advice;
+    return {};
 }

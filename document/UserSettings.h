@@ -48,15 +48,18 @@ constexpr Range Volume{0, 200};
 struct UserSettingsRead {
     UserSettings settings;
     QStringList replaced; // "group/key" of each value that was clamped or replaced by its default
+    QString problem;      // why the file could not be read at all (a folder in its place, say); empty if it could
 };
 
 // $XDG_CONFIG_HOME/tilemate/tilemate.conf (~/.config/tilemate/tilemate.conf by default).
 QString defaultUserSettingsPath();
 
-// A missing or unreadable file gives the defaults; a bad value gives its default or its nearest bound.
+// A missing or unreadable file gives the defaults; a bad value gives its default or its nearest bound. Only the
+// keys of ours are read, as plain numbers, truths and words; nothing else in the file is looked at.
 UserSettingsRead readUserSettings(const QString& path);
 
-// Empty when the file was written; otherwise a message for the user. The file on disk is then unchanged.
+// Empty when the file was written; otherwise a message for the user. The file on disk is then unchanged. Lines
+// of the file that are not settings of ours are kept as they stand.
 QString writeUserSettings(const QString& path, const UserSettings& settings);
 
 // A voice name as the settings file may hold it: letters, digits, "-" and "_", a "/" between a family and

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "document/UserSettings.h"
 
 #include <QDir>
@@ -31,8 +32,11 @@ private slots:
     void reading_data();
     void reading();
     void roundTripKeepsForeignKeys();
+    void hugeValuesOfOtherKeysAreKeptUnread();
+    void aFolderInPlaceOfTheFileIsTold();
     void missingFolderIsMade();
     void unwritablePlaceGivesAMessageAndChangesNothing();
+    void aFullDiskLeavesTheOldFile();
     void pathFollowsXdgConfigHome();
 
 private:
@@ -89,8 +93,27 @@ void TestUserSettings::reading_data()
            })
         << QStringList{"input/acceptanceMs", "speech/rateWpm", "speech/volume"};
     QTest::newRow("a number too large for any integer is clamped, not wrapped")
-        << QByteArray("[input]\nlockoutMs=99999999999999999\n")
-        << with([](UserSettings& s) { s.input.lockoutMs = 5000; }) << QStringList{"input/lockoutMs"};
+        << QByteArray("[input]\nlockoutMs=99999999999999999\ncycleLimit=-99999999999999999999999999\n"
+                      "[speech]\nvolume=12345678901234567890123456\n")
+        << with([](UserSettings& s) {
+               s.input.lockoutMs = 5000;
+               s.speech.volume = 200;
+           })
+        << QStringList{"input/lockoutMs", "input/cycleLimit", "speech/volume"};
+    QTest::newRow("a number with an exponent is a number")
+        << QByteArray("[input]\nacceptanceMs=1e9\nlockoutMs=2.5e3\n")
+        << with([](UserSettings& s) {
+               s.input.acceptanceMs = 2000;
+               s.input.lockoutMs = 2500;
+           })
+        << QStringList{"input/acceptanceMs"};
+    QTest::newRow("a value stored as a serialised object is not a number and is not decoded")
+        << QByteArray("[input]\nacceptanceMs=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QImage)\n"
+                      "[display]\nhighlightBorderPx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x4)\n")
+        << UserSettings() << QStringList{"input/acceptanceMs", "display/highlightBorderPx"};
+    QTest::newRow("the last of two lines of one key counts")
+        << QByteArray("[input]\nacceptanceMs=100\nacceptanceMs=200\n")
+        << with([](UserSettings& s) { s.input.acceptanceMs = 200; }) << QStringList();
     QTest::newRow("a value of the wrong type gives the default")
         << QByteArray("[input]\nacceptanceMs=half a second\ncycleLimit=1.5\nlockoutMs=\n"
                       "[display]\nhighlightBorderPx=thick\ndimOthers=maybe\nfullScreen=2\n")
@@ -160,6 +183,51 @@ void TestUserSettings::roundTripKeepsForeignKeys()
     QVERIFY2(readAll(path).contains("[autostart]\ndesktop=home.swd"), readAll(path).constData());
 }
 
+void TestUserSettings::hugeValuesOfOtherKeysAreKeptUnread()
+{
+    // Pictures stored by another program: ten values of 320 KB.
+    const QString path = m_dir.filePath(QStringLiteral("huge.conf"));
+    QByteArray others = "; kept as written\n[pictures]\n";
+    for (int i = 0; i < 10; ++i)
+        others += "picture" + QByteArray::number(i) + "=@Variant(\\0\\0\\0\\x7f" +
+                  QByteArray(320 * 1024, 'A') + ")\n";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[input]\nacceptanceMs=300\n\n" + others + "\n[display]\nfoo = bar\n");
+    }
+    const UserSettingsRead read = readUserSettings(path);
+    QCOMPARE(read.settings.input.acceptanceMs, 300);
+    QVERIFY(read.replaced.isEmpty());
+    QCOMPARE(read.problem, QString());
+
+    UserSettings changed;
+    changed.input.acceptanceMs = 450;
+    changed.display.dimOthers = true;
+    QCOMPARE(writeUserSettings(path, changed), QString());
+    // Every line of others stays as it stood, in its place; ours take their old places or end their group.
+    QCOMPARE(readAll(path), "[input]\nacceptanceMs=450\nlockoutMs=0\ncycleLimit=0\n\n" + others +
+                                "\n[display]\nfoo = bar\nhighlightBorderPx=0\ndimOthers=true\nfillTiles=false\n"
+                                "fullScreen=false\n\n[speech]\nvoice=en-us\nrateWpm=160\nvolume=100\n");
+    QVERIFY(readUserSettings(path).settings == changed);
+}
+
+void TestUserSettings::aFolderInPlaceOfTheFileIsTold()
+{
+    const QString path = m_dir.filePath(QStringLiteral("folder/tilemate.conf"));
+    QVERIFY(QDir().mkpath(path));
+    const UserSettingsRead read = readUserSettings(path);
+    QVERIFY(read.settings == UserSettings());
+    QCOMPARE(read.problem, QStringLiteral("The settings file %1 could not be read (It is a folder, not a file), so "
+                                          "Tilemate uses its defaults.")
+                               .arg(path));
+    QCOMPARE(writeUserSettings(path, UserSettings()),
+             QStringLiteral("The settings could not be saved to %1\n(It is a folder, not a file)\nCheck that this "
+                            "folder exists and that you may write to it; the settings shown have not been saved.")
+                 .arg(path));
+    QVERIFY(QFileInfo(path).isDir());
+}
+
 void TestUserSettings::missingFolderIsMade()
 {
     const QString path = m_dir.filePath(QStringLiteral("new/tilemate/tilemate.conf"));
@@ -184,6 +252,23 @@ void TestUserSettings::unwritablePlaceGivesAMessageAndChangesNothing()
     QVERIFY(message.startsWith(QStringLiteral("The settings could not be saved to ") + path));
     QCOMPARE(readAll(blocker), QByteArray("not a folder"));
     QVERIFY(readUserSettings(path).settings == UserSettings());
+}
+
+void TestUserSettings::aFullDiskLeavesTheOldFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("full.conf"));
+    UserSettings old;
+    old.input.acceptanceMs = 100;
+    QCOMPARE(writeUserSettings(path, old), QString());
+    const QByteArray before = readAll(path);
+    UserSettings s;
+    s.input.acceptanceMs = 300;
+    QVERIFY(inChildWithFileSizeLimit(30, [&] {
+        return writeUserSettings(path, s).startsWith(QStringLiteral("The settings could not be saved to ") + path);
+    }));
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.conf*")}, QDir::Files | QDir::Hidden),
+             QStringList{"full.conf"});
 }
 
 void TestUserSettings::pathFollowsXdgConfigHome()

@@ -721,6 +721,17 @@ void TestRunMode::settingsFileIsReadAtStartUp()
     QVERIFY(messages.boxes().isEmpty()); // a bad value is never a message at start-up
     form.menuItem("menu_userSettings")->trigger();
     QVERIFY(form.settingsMenu()->settingsWindow()->notes()->text().contains(QStringLiteral("input/acceptanceMs")));
+
+    // A folder where the file should be: the defaults, and the settings window says why.
+    s.settingsFile = folder.file(QStringLiteral("settings/folder.conf"));
+    QVERIFY(QDir().mkpath(s.settingsFile));
+    Form1 second(s);
+    QVERIFY(second.settingsMenu()->settings() == UserSettings());
+    QVERIFY(messages.boxes().isEmpty());
+    second.menuItem("menu_userSettings")->trigger();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("The settings file %1 could not be read (It is a folder, "
+                                                          "not a file), so Tilemate uses its defaults.")
+                                               .arg(s.settingsFile)});
 }
 
 QTEST_MAIN(TestRunMode)
