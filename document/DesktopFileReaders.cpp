@@ -6,6 +6,7 @@
 #include "document/FileChecks.h"
 #include "platform/FileAccess.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <limits>
@@ -34,7 +35,9 @@ bool readFile(const QString& fileName, const QString& folder, Parsed* parsed, Lo
         report->messages << QStringLiteral("The file %1 is too large to be a desktop file.").arg(fileName);
         return false;
     }
-    *parsed = DesktopFileFormat::parse(file.read(DesktopFileFormat::MaxFileBytes));
+    const QByteArray bytes = file.read(DesktopFileFormat::MaxFileBytes);
+    report->fingerprint = fileFingerprint(bytes);
+    *parsed = DesktopFileFormat::parse(bytes);
     switch (parsed->problem) {
     case Parsed::Problem::None:
         return true;
@@ -114,6 +117,19 @@ QString captionForm(const QString& programName)
     QString caption = programName;
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     return caption;
+}
+
+QByteArray fileFingerprint(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray desktopFileFingerprint(const QString& fileName, const QString& programFolder)
+{
+    QByteArray bytes;
+    if (!FileAccess::readWhole(programFile(programFolder, fileName), DesktopFileFormat::MaxFileBytes, &bytes))
+        return {};
+    return fileFingerprint(bytes);
 }
 
 QString programFile(const QString& programFolder, const QString& fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@ struct EditorDocument;
 struct LoadReport {
     bool loaded = false; // false: the file could not be used; the messages say why
     QStringList messages;
+    QByteArray fingerprint; // of the file as it was read, to tell later whether it changed on disk
 };
 
 // Reads a desktop file of the program folder into the run view: AppState's settings, runEntries,
@@ -23,6 +25,10 @@ LoadReport loadDesktopForEditing(const QString& fileName, const QString& program
 
 // Doubles every "&" so a caption shows it instead of taking it as an access key.
 QString captionForm(const QString& programName);
+
+// What a desktop file holds, in short: equal fingerprints, equal contents. Empty when it cannot be read.
+QByteArray fileFingerprint(const QByteArray& bytes);
+QByteArray desktopFileFingerprint(const QString& fileName, const QString& programFolder);
 
 // The path of a file in the program folder.
 QString programFile(const QString& programFolder, const QString& fileName);

@@ -9,7 +9,7 @@
 
 
 SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
-                           const QString& programFolder)
+                           const QString& programFolder, const MayReplace& mayReplace)
 {
     SaveResult result;
     result.boxText = typedName;
@@ -54,7 +54,13 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
         file.entries.append(entry);
     }
 
-    const QString error = FileAccess::writeWhole(programFile(programFolder, name.fileName), DesktopFileFormat::write(file));
+    if (mayReplace && !mayReplace(name.fileName)) {
+        result.outcome = SaveResult::Outcome::ReplaceDeclined;
+        result.panelStaysOpen = true;
+        return result;
+    }
+    const QByteArray bytes = DesktopFileFormat::write(file);
+    const QString error = FileAccess::writeWhole(programFile(programFolder, name.fileName), bytes);
     if (!error.isEmpty()) {
         result.outcome = SaveResult::Outcome::WriteFailed;
         result.message = QStringLiteral("The desktop file %1 could not be saved:\n%2\nNothing was changed on disk.")
@@ -69,5 +75,6 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
     state.captionTextSize = file.settings.captionTextSize;
     state.desktopFileName = name.fileName;
     state.changesNotSaved = 0;
+    result.fingerprint = fileFingerprint(bytes);
     return result;
 }

@@ -503,6 +503,7 @@ void EditorMode::openChosenFile()
     m_openPanel->hide();
     const LoadReport report = loadDesktopForEditing(chosen, m_host.services().folder.path(),
                                                     m_host.editorDocument(), m_host.state());
+    m_onDisk = {chosen, report.fingerprint};
     for (const QString& message : report.messages)
         m_host.services().messages->inform(message);
     showWholeDocument();
@@ -525,12 +526,32 @@ void EditorMode::saveUnderTypedName()
 {
     const SaveResult result =
         ::saveDesktopFile(m_host.editorDocument(), m_host.state(), m_savePanel->textFileSave()->text(),
-                          m_host.services().folder.path());
+                          m_host.services().folder.path(), [this](const QString& name) { return mayReplace(name); });
+    if (result.outcome == SaveResult::Outcome::Saved)
+        m_onDisk = {m_host.state().desktopFileName, result.fingerprint};
     m_savePanel->textFileSave()->setText(result.boxText);
     if (!result.panelStaysOpen)
         m_savePanel->hide();
     if (!result.message.isEmpty())
         m_host.services().messages->inform(result.message);
+    if (result.outcome == SaveResult::Outcome::ReplaceDeclined) {
+        // Ready for another name, so both versions are kept.
+        m_savePanel->textFileSave()->setFocus();
+        m_savePanel->textFileSave()->selectAll();
+    }
+}
+
+bool EditorMode::mayReplace(const QString& fileName)
+{
+    // Only the file this document came from or went to; any other is replaced without a question.
+    if (fileName != m_onDisk.fileName || fileName != m_host.state().desktopFileName)
+        return true;
+    const QByteArray now = desktopFileFingerprint(fileName, m_host.services().folder.path());
+    if (now.isEmpty() || now == m_onDisk.fingerprint)
+        return true;
+    return m_host.services().messages->askYesNo(
+        MessageBoxes::appTitle(),
+        QStringLiteral("The desktop file %1 has been changed since you opened it. Replace it?").arg(fileName));
 }
 
 void EditorMode::deleteDesktopFile()

@@ -88,6 +88,9 @@ private:
     void showPage(int i);
     QString checkersPath() const;
     void setScrollValueQuietly(int value);
+    // Before a save over the file opened or saved last: true unless it changed on disk since and the user
+    // keeps it.
+    bool mayReplace(const QString& fileName);
 
     ModeHost& m_host;
     Sound m_sound;
@@ -102,4 +105,10 @@ private:
     QList<QWidget*> m_overlays;
     PastePanel* m_pastePanel = nullptr;
     PictureDecode m_decode = PictureDecode::Scaled;
+    // The desktop file as this editor last opened or saved it, to notice another program (or another copy of
+    // this one) changing it meanwhile.
+    struct {
+        QString fileName;
+        QByteArray fingerprint;
+    } m_onDisk;
 };

@@ -130,6 +130,8 @@ private slots:
     void saveChecksThePageOnShow();
     void roundTripIsByteForByte();
     void saveUnderANewNameOpensToTheSamePages();
+    void aFileChangedOnDiskSinceItWasOpenedIsAskedAbout_data();
+    void aFileChangedOnDiskSinceItWasOpenedIsAskedAbout();
     void deleteRemovesTheChosenFile();
     void refusedDeleteSaysSo();
     void closingTheWindowAsksTheGuard();
@@ -581,6 +583,59 @@ void TestEditorMode::saveUnderANewNameOpensToTheSamePages()
     QCOMPARE(e.doc().selectedScanType, qint16(3));
     QCOMPARE(e.doc().selectedScanColor, qint16(2));
     QCOMPARE(e.doc().selectedKeyIndex, saved.selectedKeyIndex);
+}
+
+void TestEditorMode::aFileChangedOnDiskSinceItWasOpenedIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("since"); // what happened to shared.swd on disk after it was opened
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("unchanged: saved without a question") << "nothing" << true << false << true;
+    QTest::newRow("changed by another copy: Yes replaces it") << "changed" << true << true << true;
+    QTest::newRow("changed by another copy: No keeps it, and the panel stays for another name")
+        << "changed" << false << true << false;
+    QTest::newRow("saved by this editor, then changed elsewhere: asked again") << "saved, changed" << false << true
+                                                                               << false;
+    QTest::newRow("deleted meanwhile: written again as before") << "deleted" << true << false << true;
+}
+
+void TestEditorMode::aFileChangedOnDiskSinceItWasOpenedIsAskedAbout()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    Editor e;
+    e.writeDesktop("shared.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.open("shared.swd");
+    if (since.startsWith("saved"))
+        e.saveAs(QStringLiteral("shared.swd"));
+    // Another copy renames an entry and saves.
+    QByteArray onDisk;
+    if (since.endsWith("changed")) {
+        DesktopEntry renamed = e.realEntry("Paint");
+        renamed.programName = QStringLiteral("Painting");
+        e.writeDesktop("shared.swd", {renamed, e.realEntry("Music")});
+        onDisk = e.read("shared.swd");
+    } else if (since == "deleted") {
+        QVERIFY(QFile::remove(e.folder.file("shared.swd")));
+    }
+    e.messages.clear();
+    QTest::keyClicks(e.page(0)->phoenDesc(), QStringLiteral(" too"));
+    e.messages.answerNext(answerYes);
+    e.saveAs(QStringLiteral("shared.swd"));
+
+    const QStringList question{
+        QStringLiteral("The desktop file shared.swd has been changed since you opened it. Replace it?")};
+    QCOMPARE(e.messages.texts(), asked ? question : QStringList());
+    QCOMPARE(e.read("shared.swd").contains("Paint spoken too"), written);
+    if (!written) {
+        QCOMPARE(e.read("shared.swd"), onDisk);
+        QCOMPARE(e.state().changesNotSaved, qint16(1));
+        QVERIFY(e.ed().savePanel()->isVisible());
+        QCOMPARE(e.ed().savePanel()->textFileSave()->selectedText(), QStringLiteral("shared.swd"));
+    }
 }
 
 void TestEditorMode::deleteRemovesTheChosenFile()
