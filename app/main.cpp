@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "document/UserSettings.h"
+#include "editor/PastePanel.h"
 #include "editor/SampleDesktop.h"
 #include "platform/AudioVoice.h"
 #include "platform/Clock.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         std::fputs(command.err.toLocal8Bit().constData(), stderr);
         return command.exitCode;
     }
+    PastePanel::allowPastedPictureSizes();
     // Ties the window to its launcher, so the desktop shows the launcher's name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tilemate.Tilemate"));
 

@@ -4,14 +4,86 @@
 #include "editor/PictureFiles.h"
 #include "platform/MessageBoxes.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QThread>
+
+#include <memory>
 
 namespace {
+const QString NoPicture = QStringLiteral("The Clipboard did not contain a picture");
+// The preview box, at up to twice its size for screens of more pixels.
+const QSize PreviewPx = Twips::rect(0, 0, 2430 * 2, 1530 * 2).size();
+
+QString tooLarge(QSize size)
+{
+    return QStringLiteral("The picture on the Clipboard is too large to paste: it is %1 × %2 pixels, and a "
+                          "pasted picture can have at most 8000 × 8000 (64 million pixels).\n"
+                          "Copy a smaller picture.")
+        .arg(size.width())
+        .arg(size.height());
+}
+
+bool isTooLarge(QSize size)
+{
+    return qint64(size.width()) * size.height() > PastePanel::MaxPixels;
+}
+
+QImage previewOf(const QImage& picture)
+{
+    return onWhite(picture.size().boundedTo(PreviewPx) == picture.size()
+                       ? picture
+                       : picture.scaled(PreviewPx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The clipboard's picture as the bytes of a picture file, in the format Qt reads best; empty when it has none
+// (a picture of this program's own is held as an image already).
+QString encodedFormat(const QMimeData& mime)
+{
+    const QStringList formats = mime.formats();
+    for (const char* preferred : {"image/png", "image/bmp", "image/x-bmp", "image/jpeg", "image/gif"})
+        if (formats.contains(QLatin1String(preferred)))
+            return QLatin1String(preferred);
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& format : formats)
+        if (format.startsWith(QLatin1String("image/")) && readable.contains(format.toLatin1()))
+            return format;
+    return {};
+}
+
+struct Decoded {
+    QImage picture;
+    QImage preview;
+    QString problem;
+};
+
+Decoded decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return {{}, {}, NoPicture};
+    // Told before anything is made of it.
+    if (isTooLarge(size))
+        return {{}, {}, tooLarge(size)};
+    Decoded d;
+    if (!reader.read(&d.picture)) {
+        d.problem = QStringLiteral("The picture on the Clipboard could not be read (%1).").arg(reader.errorString());
+        return d;
+    }
+    d.preview = previewOf(d.picture);
+    return d;
+}
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
     auto* label = new QLabel(text, parent);
@@ -73,21 +145,64 @@ PastePanel::PastePanel(MessageBoxes& messages, QString folder, QWidget* parent)
     hide();
 }
 
+PastePanel::~PastePanel()
+{
+    if (m_reader)
+        m_reader->wait();
+}
+
+void PastePanel::allowPastedPictureSizes()
+{
+    // 8 bytes a pixel (16 bits a channel), in megabytes; a damaged file can still claim no more.
+    constexpr int Megabytes = int(MaxPixels * 8 / (1024 * 1024)) + 1;
+    if (QImageReader::allocationLimit() < Megabytes)
+        QImageReader::setAllocationLimit(Megabytes);
+}
+
 void PastePanel::paste(QSize windowPx)
 {
-    const QImage picture = QGuiApplication::clipboard()->image();
+    if (m_reader)
+        return;
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString format = mime ? encodedFormat(*mime) : QString();
+    if (format.isEmpty()) {
+        const QImage picture = mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
+        take(picture, QImage(), windowPx);
+        return;
+    }
+    // A large picture takes seconds to decode: the window goes on painting meanwhile.
+    auto decoded = std::make_shared<Decoded>();
+    m_reader = QThread::create([bytes = mime->data(format), decoded] { *decoded = decode(bytes); });
+    connect(m_reader, &QThread::finished, this, [this, decoded, windowPx] {
+        m_reader->deleteLater();
+        m_reader = nullptr;
+        QGuiApplication::restoreOverrideCursor();
+        if (!decoded->problem.isEmpty())
+            m_messages.inform(decoded->problem);
+        else
+            take(decoded->picture, decoded->preview, windowPx);
+    });
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_reader->start();
+}
+
+void PastePanel::take(const QImage& picture, const QImage& preview, QSize windowPx)
+{
     // A picture of one pixel is what an empty holder measures, so it counts as none.
     if (picture.isNull() || picture.size() == QSize(1, 1)) {
-        m_messages.inform(QStringLiteral("The Clipboard did not contain a picture"));
+        m_messages.inform(NoPicture);
+        return;
+    }
+    if (isTooLarge(picture.size())) {
+        m_messages.inform(tooLarge(picture.size()));
         return;
     }
     m_picture = picture;
-    m_picPaste->setPixmap(QPixmap::fromImage(picture));
     m_picPaste->resize(picture.size());
     const QString proposed = firstFreePictName(m_folder);
     if (!proposed.isEmpty())
         m_name->setText(proposed);
-    m_preview->setPixmap(QPixmap::fromImage(onWhite(picture)));
+    m_preview->setPixmap(QPixmap::fromImage(preview.isNull() ? previewOf(picture) : preview));
 
     const double left = (windowPx.width() * Twips::PerPixel - width() * Twips::PerPixel) / 2;
     const double top = (windowPx.height() * Twips::PerPixel - height() * Twips::PerPixel) / 2;

@@ -16,6 +16,9 @@ const QString Damaged = QStringLiteral("the picture is damaged");
 // Pictures with a colour table up to this size are decoded whole to keep their colours; a larger one (no
 // real clip art is) is left to the reader's own scaling like a photograph.
 constexpr qint64 WholeColourTableBytes = 64 * 1024 * 1024;
+// A picture decoded whole for a tile may take no more memory than this (Qt's own default limit), however
+// large the pictures the program lets Qt make elsewhere (a pasted one).
+constexpr qint64 WholeDecodeBytes = 128 * 1024 * 1024;
 
 QSize pixelsFor(QSizeF twips, qreal dpr)
 {
@@ -90,6 +93,11 @@ QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, 
     const bool readerScales =
         mode == PictureDecode::Scaled && !smallTable && reader.supportsOption(QImageIOHandler::ScaledSize);
     const QSize asked = readerScales ? target : own;
+    const qint64 pixelBytes = std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    if (!readerScales && qint64(own.width()) * own.height() * pixelBytes > WholeDecodeBytes) {
+        *error = QStringLiteral("the picture is too large (%1 × %2 pixels)").arg(own.width()).arg(own.height());
+        return {};
+    }
     if (readerScales && target != own)
         reader.setScaledSize(target);
     QImage image;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QSignalSpy>
 
 namespace {
@@ -58,6 +60,8 @@ private slots:
     void proposesTheFirstFreeNumber();
     void clipboardWithoutAPicture_data();
     void clipboardWithoutAPicture();
+    void picturesUpTo8000By8000AreTakenLargerOnesTold_data();
+    void picturesUpTo8000By8000AreTakenLargerOnesTold();
     void saveWritesTheBitmapOnWhite();
     void existingNameIsAskedAbout_data();
     void existingNameIsAskedAbout();
@@ -161,6 +165,61 @@ void TestPastePanel::clipboardWithoutAPicture()
     QCOMPARE(f.messages.texts(), QStringList{NoPicture});
     QVERIFY(f.panel->isHidden());
     QCOMPARE(f.panel->textSaveGraphic()->text(), QString());
+}
+
+void TestPastePanel::picturesUpTo8000By8000AreTakenLargerOnesTold_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("8000 × 8000 is taken") << QSize(8000, 8000) << int(QImage::Format_Mono) << true;
+    QTest::newRow("one column more is too large") << QSize(8001, 8000) << int(QImage::Format_Mono) << false;
+    QTest::newRow("a long strip of more pixels is too large") << QSize(30000, 2500) << int(QImage::Format_Mono)
+                                                              << false;
+    QTest::newRow("16 bits a channel, beyond Qt's usual limit, is taken")
+        << QSize(4200, 4200) << int(QImage::Format_RGBX64) << true;
+}
+
+void TestPastePanel::picturesUpTo8000By8000AreTakenLargerOnesTold()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QFETCH(bool, taken);
+    PastePanel::allowPastedPictureSizes(); // as the program does at start
+    QByteArray png;
+    {
+        QImage picture(size, QImage::Format(format));
+        picture.fill(Qt::color1);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setCompression(9);
+        QVERIFY(writer.write(picture));
+    }
+    Fixture f;
+    // As another program offers it: the bytes of a picture file.
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(offered);
+    f.paste();
+    // The window goes on while the picture is read, and a second paste meanwhile does nothing.
+    QVERIFY(f.panel->isReading());
+    f.paste();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->isReading(), 60000);
+    if (taken) {
+        QCOMPARE(f.messages.texts(), QStringList());
+        QVERIFY(f.panel->isVisible());
+        QCOMPARE(f.panel->picture().size(), size);
+        QCOMPARE(f.panel->textSaveGraphic()->text(), QStringLiteral("pict0001"));
+    } else {
+        QCOMPARE(f.messages.texts(),
+                 QStringList{QStringLiteral("The picture on the Clipboard is too large to paste: it is %1 × %2 "
+                                            "pixels, and a pasted picture can have at most 8000 × 8000 (64 "
+                                            "million pixels).\nCopy a smaller picture.")
+                                 .arg(size.width())
+                                 .arg(size.height())});
+        QVERIFY(f.panel->isHidden());
+    }
 }
 
 void TestPastePanel::saveWritesTheBitmapOnWhite()
