@@ -8,6 +8,7 @@
 #include "platform/EspeakSpeech.h"
 #include "platform/GioAppCatalog.h"
 #include "platform/GioShell.h"
+#include "platform/GioTrash.h"
 #include "platform/LoginStart.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     QtMessageBoxes messages;
     SteadyClock clock;
     GioShell shell;
+    GioTrash trash;
     GioAppCatalog apps;
     // One voice for wave files and speech; it outlives the window that plays through it.
     AudioVoice voice;
@@ -57,6 +59,7 @@ int main(int argc, char* argv[])
         writeSampleDesktop(folder.folder.path(), apps.installedApps());
     services.clock = &clock;
     services.shell = &shell;
+    services.trash = &trash;
     services.apps = &apps;
     services.sound = &sound;
     services.speech = &speech;

@@ -19,17 +19,20 @@
 #include "host/ModeHost.h"
 #include "host/WindowStyle.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Trash.h"
 #include "run/AuditoryCues.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -45,6 +48,18 @@ class EntryScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
     void stopRepeating() { setRepeatAction(QAbstractSlider::SliderNoAction); }
+
+protected:
+    // A scroll bar's controls are inverted for its Up and Down keys; on this bar Right is the next page.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Right)
+            triggerAction(SliderSingleStepAdd);
+        else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Left)
+            triggerAction(SliderSingleStepSub);
+        else
+            QScrollBar::keyPressEvent(event);
+    }
 };
 
 // The tall buttons above the pages carry two-line captions: the text wraps at its blanks.
@@ -140,10 +155,27 @@ void EditorMode::buildControls()
     // A dragged thumb changes the page once, when it is let go.
     m_scroll->setTracking(false);
     m_scroll->setGeometry(Twips::rect(2445, 450, 1170, 225));
+    // A carer without a mouse reaches every page: Tab stops on the scroll bar, whose arrow keys change
+    // the page, and Ctrl+Page Down / Ctrl+Page Up change it from anywhere in the editor. Each goes through
+    // the scroll bar, so each runs the page check that a click runs.
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
     connect(m_scroll, &QScrollBar::valueChanged, this, &EditorMode::scrollChanged);
+    for (const auto& [keys, action] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                                 QAbstractSlider::SliderSingleStepAdd},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                                                 QAbstractSlider::SliderSingleStepSub}}) {
+        auto* shortcut = new QShortcut(keys, admin);
+        shortcut->setContext(Qt::WindowShortcut); // only while the editor panel is shown
+        connect(shortcut, &QShortcut::activated, m_scroll, [this, a = action] { m_scroll->triggerAction(a); });
+    }
     auto* scrollLabel = new QLabel(QStringLiteral("Entry Scrollbar"), admin);
     scrollLabel->setObjectName(QStringLiteral("Label13"));
     scrollLabel->setGeometry(Twips::rect(2520, 675, 1095, 195));
+    // Tab follows the row above the page from left to right, the scroll bar in its place.
+    const QList<QWidget*> row{button("CmdMoveUp"), button("CmdMoveDown"), button("CommandClear"), m_scroll,
+                              otherOptions, scanSettings};
+    for (qsizetype i = 1; i < row.size(); ++i)
+        QWidget::setTabOrder(row.at(i - 1), row.at(i));
 
     m_openPanel = new FileListPanel(FileListPanel::openLayout(), admin);
     connect(m_openPanel->actionButton(), &QPushButton::clicked, this, &EditorMode::openChosenFile);
@@ -233,6 +265,9 @@ void EditorMode::showWholeDocument()
     state.currentEntry = 0;
     setScrollValueQuietly(0);
     showPage(0);
+    // A Save panel left open must never offer the old document's name for the new content.
+    if (m_savePanel->isVisible())
+        proposeSaveName();
     for (const QString& problem : problems)
         m_host.services().messages->inform(problem);
 }
@@ -518,8 +553,16 @@ void EditorMode::saveDesktopFile()
         return;
     m_savePanel->raise();
     m_savePanel->show();
-    m_savePanel->textFileSave()->setText(m_host.state().desktopFileName);
+    proposeSaveName();
     m_savePanel->textFileSave()->setFocus();
+}
+
+// The name is selected, so a name typed at once replaces it rather than being added to it.
+void EditorMode::proposeSaveName()
+{
+    QLineEdit* box = m_savePanel->textFileSave();
+    box->setText(m_host.state().desktopFileName);
+    box->selectAll();
 }
 
 void EditorMode::saveUnderTypedName()
@@ -577,8 +620,11 @@ void EditorMode::deleteChosenFile()
         return;
     }
     const QString path = m_host.services().folder.file(chosen);
+    // Into the desktop's trash, so a file deleted by mistake can be restored; where there is none (another
+    // file system, no permission) the file is deleted for good.
+    Trash* trash = m_host.services().trash;
     QFile file(path);
-    const bool deleted = file.remove();
+    const bool deleted = (trash && trash->moveToTrash(path).ok) || file.remove();
     m_deletePanel->fill(m_host.services().folder.path());
     m_deletePanel->hide();
     if (deleted)

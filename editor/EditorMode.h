@@ -91,6 +91,7 @@ private:
     // Before a save over the file opened or saved last: true unless it changed on disk since and the user
     // keeps it.
     bool mayReplace(const QString& fileName);
+    void proposeSaveName();
 
     ModeHost& m_host;
     Sound m_sound;

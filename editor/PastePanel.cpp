@@ -210,6 +210,7 @@ void PastePanel::take(const QImage& picture, const QImage& preview, QSize window
     raise();
     show();
     m_name->setFocus();
+    m_name->selectAll(); // a name typed at once replaces the proposed one
 }
 
 void PastePanel::save()

@@ -9,6 +9,7 @@ class JoystickInput;
 class SoundOutput;
 class SpeechSynth;
 class Shell;
+class Trash;
 
 // The platform services the main window works through; tests hand in recording fakes.
 struct Services {
@@ -18,6 +19,7 @@ struct Services {
     SoundOutput* sound = nullptr;
     SpeechSynth* speech = nullptr;
     Shell* shell = nullptr;
+    Trash* trash = nullptr; // where deleted desktop files go; none: they are deleted for good
     QString settingsFile; // the user's settings; empty: the defaults, and nothing can be saved
     QString loginEntry;   // the autostart entry that starts a desktop file at login; empty: not offered
     AppCatalog* apps = nullptr; // the installed applications, for "Choose a Program"

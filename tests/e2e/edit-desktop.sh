@@ -86,9 +86,9 @@ admin_click $(( $(px 3720) + 27 )) $(( $(px 105) + 26 ))
 admin_click $(( other_left + $(px 360) + $(px 1380) + 8 )) $(( other_top + $(px 3120) + $(px 360) + 8 ))
 import -window "$win" "$screenshot"
 admin_click $(( other_left + $(px 1920) + 44 )) $(( other_top + $(px 6240) + 12 ))
-# "Save a Desktop File" (second item): the box holds the opened file's name; type a new one and press "Save".
+# "Save a Desktop File" (second item): the box holds the opened file's name, selected, so the new name typed
+# replaces it; press "Save".
 menu_file 2
-xdotool key --window "$win" ctrl+a
 xdotool type --window "$win" --delay 60 "saved"
 admin_click $(( $(px 810) + $(px 1080) + 57 )) $(( $(px 2295) + $(px 1785) + 15 ))
 wait_for 10 test -e "$work/prog/saved.swd" || fail "saved.swd was not written"

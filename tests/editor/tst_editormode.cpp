@@ -5,6 +5,7 @@
 #include "editor/EntryPage.h"
 #include "editor/FilePanels.h"
 #include "editor/HelpPanels.h"
+#include "editor/PastePanel.h"
 #include "editor/SettingsPanels.h"
 
 #include <QAction>
@@ -132,7 +133,14 @@ private slots:
     void saveUnderANewNameOpensToTheSamePages();
     void aFileChangedOnDiskSinceItWasOpenedIsAskedAbout_data();
     void aFileChangedOnDiskSinceItWasOpenedIsAskedAbout();
+    void openSavePanelFollowsTheDocument_data();
+    void openSavePanelFollowsTheDocument();
+    void typedNameReplacesTheProposedOne_data();
+    void typedNameReplacesTheProposedOne();
+    void keyboardChangesPages_data();
+    void keyboardChangesPages();
     void deleteRemovesTheChosenFile();
+    void deleteWithoutATrashDeletesForGood();
     void refusedDeleteSaysSo();
     void closingTheWindowAsksTheGuard();
     void missingCheckerboardIsDrawn();
@@ -638,6 +646,115 @@ void TestEditorMode::aFileChangedOnDiskSinceItWasOpenedIsAskedAbout()
     }
 }
 
+void TestEditorMode::openSavePanelFollowsTheDocument_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("another file opened: its own name") << "MenuOpen" << "b.swd";
+    QTest::newRow("a new desktop: no name") << "MenuNew" << "";
+}
+
+void TestEditorMode::openSavePanelFollowsTheDocument()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, shownName);
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.writeDesktop("b.swd", {e.realEntry("Story"), e.realEntry("Games")});
+    const QByteArray a = e.read("a.swd");
+    e.open("a.swd");
+    e.form->menuItem("MenuSave")->trigger();
+    QCOMPARE(e.ed().savePanel()->textFileSave()->text(), QStringLiteral("a.swd"));
+    if (item == "MenuOpen")
+        e.open("b.swd");
+    else
+        e.form->menuItem("MenuNew")->trigger();
+
+    QLineEdit* box = e.ed().savePanel()->textFileSave();
+    QVERIFY(e.ed().savePanel()->isVisible());
+    QCOMPARE(box->text(), shownName);
+    QCOMPARE(box->selectedText(), shownName);
+    // Save at once writes the document on show under its own name, never over the file opened first.
+    e.ed().savePanel()->saveButton()->click();
+    QCOMPARE(e.read("a.swd"), a);
+}
+
+void TestEditorMode::typedNameReplacesTheProposedOne_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("the Save panel's name") << "save";
+    QTest::newRow("the pasted picture's name") << "paste";
+}
+
+void TestEditorMode::typedNameReplacesTheProposedOne()
+{
+    QFETCH(QString, panel);
+    Editor e;
+    QLineEdit* box = nullptr;
+    if (panel == "save") {
+        e.writeDesktop("Sam step.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+        e.open("Sam step.swd");
+        e.form->menuItem("MenuSave")->trigger();
+        box = e.ed().savePanel()->textFileSave();
+    } else {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(picture);
+        e.page(0)->button("Cmdpaste")->click();
+        box = e.ed().pastePanel()->textSaveGraphic();
+    }
+    QVERIFY(!box->text().isEmpty());
+    QCOMPARE(e.form->focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("Sam timed"));
+    QCOMPARE(box->text(), QStringLiteral("Sam timed"));
+}
+
+void TestEditorMode::keyboardChangesPages_data()
+{
+    QTest::addColumn<QString>("from"); // the control with the keyboard focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<int>("expectedPage");
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+    QTest::newRow("Right arrow on the scroll bar: the next page") << "scroll" << int(Qt::Key_Right) << none << true << 3;
+    QTest::newRow("Left arrow on the scroll bar: the page before") << "scroll" << int(Qt::Key_Left) << none << true << 1;
+    QTest::newRow("Ctrl+Page Down in the name box: the next page")
+        << "name" << int(Qt::Key_PageDown) << ctrl << true << 3;
+    QTest::newRow("Ctrl+Page Up on a button: the page before") << "CommandClear" << int(Qt::Key_PageUp) << ctrl << true << 1;
+    QTest::newRow("Ctrl+Page Down on an incomplete page: the check, and the page stays")
+        << "name" << int(Qt::Key_PageDown) << ctrl << false << 2;
+    QTest::newRow("Right arrow on an incomplete page: the check, and the page stays")
+        << "scroll" << int(Qt::Key_Right) << none << false << 2;
+}
+
+void TestEditorMode::keyboardChangesPages()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, complete);
+    QFETCH(int, expectedPage);
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowActive(e.form.get()));
+    e.dragTo(2);
+    e.fill(2, {"Paint", "", complete ? "/s/paint.desktop" : "", e.checkers(), ""});
+    // Tab reaches the scroll bar, in its place in the row above the page.
+    e.ed().button("CommandClear")->setFocus();
+    QTest::keyClick(e.ed().button("CommandClear"), Qt::Key_Tab);
+    QCOMPARE(e.form->focusWidget(), e.scroll());
+
+    QWidget* focus = from == "scroll" ? e.scroll()
+                     : from == "name" ? static_cast<QWidget*>(e.page(2)->labelDesc())
+                                      : e.ed().button(from.toLatin1().constData());
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(e.messages.texts(), complete ? QStringList() : QStringList{ShortcutRequired});
+    QCOMPARE(e.visiblePage(), expectedPage);
+    QCOMPARE(e.scroll()->value(), expectedPage);
+    QCOMPARE(e.counter(), QStringLiteral("%1 of 20").arg(expectedPage + 1));
+}
+
 void TestEditorMode::deleteRemovesTheChosenFile()
 {
     Editor e;
@@ -652,6 +769,8 @@ void TestEditorMode::deleteRemovesTheChosenFile()
     panel->actionButton()->click();
     QVERIFY(panel->isHidden());
     QCOMPARE(e.messages.texts(), QStringList{"File " + e.folder.file("a.swd") + " deleted"});
+    // Into the desktop's trash, from which it can be restored.
+    QCOMPARE(e.log.calls.filter("trash "), QStringList{"trash " + e.folder.file("a.swd")});
     QVERIFY(!QFile::exists(e.folder.file("a.swd")));
     // The document being edited is not touched.
     QCOMPARE(e.doc().pages[0].programName, QStringLiteral("Paint!"));
@@ -665,6 +784,18 @@ void TestEditorMode::deleteRemovesTheChosenFile()
     e.form->menuItem("MenuDelete")->trigger();
     QVERIFY(panel->isHidden());
     QCOMPARE(e.messages.texts(), QStringList{"No desktop files were found"});
+}
+
+void TestEditorMode::deleteWithoutATrashDeletesForGood()
+{
+    Editor e;
+    const QString path = e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.trash.refusing() << path;
+    e.form->menuItem("MenuDelete")->trigger();
+    e.ed().deletePanel()->actionButton()->click();
+    QCOMPARE(e.log.calls.filter("trash "), QStringList{"trash " + path});
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(e.messages.texts(), QStringList{"File " + path + " deleted"});
 }
 
 void TestEditorMode::refusedDeleteSaysSo()

@@ -4,6 +4,7 @@
 #include "FakeShell.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechSynth.h"
+#include "FakeTrash.h"
 #include "ManualClock.h"
 #include "RecordingMessageBoxes.h"
 #include "TempProgramFolder.h"
@@ -21,6 +22,7 @@ struct MainWindowFixture {
     FakeSoundOutput sound{&log};
     FakeSpeechSynth speech{&log};
     FakeShell shell{&log};
+    FakeTrash trash{&log};
     int exits = 0;
     std::unique_ptr<Form1> form;
 
@@ -33,6 +35,7 @@ struct MainWindowFixture {
         s.sound = &sound;
         s.speech = &speech;
         s.shell = &shell;
+        s.trash = &trash;
         s.settingsFile = folder.file(QStringLiteral("settings/tilemate.conf"));
         s.apps = apps;
         s.joysticks = joysticks;
