@@ -22,17 +22,46 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+void print(const CommandLine& command)
+{
+    std::fputs(command.out.toLocal8Bit().constData(), stdout);
+    std::fputs(command.err.toLocal8Bit().constData(), stderr);
+}
+
+// --help and --version are answered before anything talks to a window system, so they work over ssh and in
+// scripts; only a core application is made for the parser.
+bool answeredWithoutWindows(int argc, char* argv[])
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            asked = asked || std::strcmp(argv[i], option) == 0;
+    if (!asked)
+        return false;
+    int count = argc;
+    QCoreApplication core(count, argv);
+    const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+    if (!command.finished || command.exitCode != 0)
+        return false; // a mistake is told once Qt has taken its own options out
+    print(command);
+    return true;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Tilemate"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TILEMATE_VERSION));
+    if (answeredWithoutWindows(argc, argv))
+        return 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tilemate"));
-    QApplication::setApplicationVersion(QStringLiteral(TILEMATE_VERSION));
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     if (command.finished) {
-        std::fputs(command.out.toLocal8Bit().constData(), stdout);
-        std::fputs(command.err.toLocal8Bit().constData(), stderr);
+        print(command);
         return command.exitCode;
     }
     PastePanel::allowPastedPictureSizes();

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,8 @@ private slots:
     void arguments_data();
     void arguments();
     void pathsAndNames();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
     void runStartsWithoutTheChooser_data();
     void runStartsWithoutTheChooser();
 };
@@ -84,6 +87,35 @@ void TestCommandLine::pathsAndNames()
     QCOMPARE(desktopFileToRun(QStringLiteral("/home/a/desk.swd")), QStringLiteral("/home/a/desk.swd"));
     QCOMPARE(desktopFileToRun(QStringLiteral("sub/desk.swd")), QDir::current().absoluteFilePath("sub/desk.swd"));
     QCOMPARE(desktopFileToRun(QStringLiteral("./desk.swd")), QDir::current().absoluteFilePath("desk.swd"));
+}
+
+void TestCommandLine::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("--version over ssh or in a script") << "--version" << "Tilemate " TILEMATE_VERSION "\n";
+    QTest::newRow("-v likewise") << "-v" << "Tilemate " TILEMATE_VERSION "\n";
+    QTest::newRow("--help likewise") << "--help" << "--run <FILE>";
+    QTest::newRow("-h likewise") << "-h" << "Usage:";
+}
+
+// The real program, with no display to connect to: the window system is never asked.
+void TestCommandLine::answersWithoutADisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, out);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TILEMATE_PROGRAM), {option});
+    QVERIFY(program.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(printed.contains(out), qPrintable(printed));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
 }
 
 void TestCommandLine::runStartsWithoutTheChooser_data()
