@@ -3,6 +3,7 @@
 #include "app/FormAbout.h"
 #include "app/FormCredits.h"
 #include "host/WindowStyle.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 
 #include <QAction>
@@ -32,6 +33,14 @@ void InfoMenu::openCredits()
 
 void InfoMenu::openUserGuide()
 {
-    // The browser says what went wrong, if anything; a box of ours on top would only be one more to close.
-    m_services.shell->open(m_services.folder.file(QStringLiteral("user_guide.htm")), QStringLiteral("open"));
+    // Where no program opens web pages nothing would happen at all: the carer is told where the guide is.
+    const QString guide = m_services.folder.file(QStringLiteral("user_guide.htm"));
+    const Shell::Result result = m_services.shell->open(guide, QStringLiteral("open"));
+    if (result.ok)
+        return;
+    QString text = QStringLiteral("The user guide could not be opened");
+    if (!result.error.isEmpty())
+        text += QStringLiteral(" (") + result.error + QLatin1Char(')');
+    text += QStringLiteral(".\nIt is the file ") + guide + QStringLiteral("\nOpen it with a web browser to read it.");
+    m_services.messages->inform(text);
 }

@@ -40,8 +40,8 @@ private slots:
     void creditsRulesAreWhiteLinesAcrossTheirPlaces();
     void windowOpensOnceCentredAndCloseDestroysIt_data();
     void windowOpensOnceCentredAndCloseDestroysIt();
-    void userGuideGoesToTheShellAndAFailureSaysNothing_data();
-    void userGuideGoesToTheShellAndAFailureSaysNothing();
+    void userGuideGoesToTheShellAndAFailureNamesItsPath_data();
+    void userGuideGoesToTheShellAndAFailureNamesItsPath();
 };
 
 void TestInfoWindows::aboutLayout_data()
@@ -194,14 +194,14 @@ void TestInfoWindows::windowOpensOnceCentredAndCloseDestroysIt()
     QVERIFY(f.log.calls.isEmpty());
 }
 
-void TestInfoWindows::userGuideGoesToTheShellAndAFailureSaysNothing_data()
+void TestInfoWindows::userGuideGoesToTheShellAndAFailureNamesItsPath_data()
 {
     QTest::addColumn<bool>("fails");
     QTest::newRow("the guide opens") << false;
-    QTest::newRow("a guide the shell cannot open shows no message of ours") << true;
+    QTest::newRow("a guide no program opens is named in a message") << true;
 }
 
-void TestInfoWindows::userGuideGoesToTheShellAndAFailureSaysNothing()
+void TestInfoWindows::userGuideGoesToTheShellAndAFailureNamesItsPath()
 {
     QFETCH(bool, fails);
     Fixture f;
@@ -209,8 +209,16 @@ void TestInfoWindows::userGuideGoesToTheShellAndAFailureSaysNothing()
     if (fails)
         f.shell.failing().insert(guide);
     f.form->menuItem("showUserGuide")->trigger();
-    QCOMPARE(f.log.calls, QStringList{QStringLiteral("shell.open.open ") + guide});
-    QVERIFY(f.messages.boxes().isEmpty());
+    QCOMPARE(f.log.calls.first(), QStringLiteral("shell.open.open ") + guide);
+    if (!fails) {
+        QCOMPARE(f.log.calls.size(), 1);
+        QVERIFY(f.messages.boxes().isEmpty());
+        return;
+    }
+    QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("The user guide could not be opened (refused).\nIt is "
+                                                            "the file ") +
+                                             guide + QStringLiteral("\nOpen it with a web browser to read it.")});
+    QCOMPARE(f.messages.boxes().first().title, QStringLiteral("Tilemate"));
 }
 
 QTEST_MAIN(TestInfoWindows)
