@@ -55,6 +55,8 @@ QString entryText(const QString& executable, const QString& desktopFile)
            escapeString(QStringLiteral("Starts the desktop file ") + name + QStringLiteral(" at login")) +
            QStringLiteral("\nExec=") + execArgument(executable) + QStringLiteral(" --run ") +
            execArgument(desktopFile) +
+           // Once Tilemate is removed the session skips the entry instead of failing at every login.
+           QStringLiteral("\nTryExec=") + escapeString(executable) +
            QStringLiteral("\nIcon=tilemate\n"
                           "Terminal=false\n");
 }

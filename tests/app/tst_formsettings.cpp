@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,12 +44,19 @@ struct Fixture {
     ManualClock clock;
     QString path = dir.filePath(QStringLiteral("tilemate/tilemate.conf"));
     FormSettings::StartAtLogin login{dir.filePath(QStringLiteral("autostart/tilemate.desktop")),
-                                     QStringLiteral("/opt/tilemate/tilemate"), dir.filePath(QStringLiteral("folder"))};
+                                     dir.filePath(QStringLiteral("bin/tilemate")), dir.filePath(QStringLiteral("folder"))};
     QPointer<FormSettings> window;
 
     explicit Fixture(const UserSettings& current = someSettings(), const QStringList& replaced = {})
     {
         QDir().mkpath(login.folder);
+        // The program the entry starts is there, or the session (and the window) would take the entry as off.
+        QDir().mkpath(QFileInfo(login.executable).path());
+        QFile program(login.executable);
+        program.open(QIODevice::WriteOnly);
+        program.write("#!/bin/sh\n");
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const char* name : {"three.swd", "My \"big\" one.swd", "notes.txt"})
             QFile(login.folder + u'/' + QLatin1String(name)).open(QIODevice::WriteOnly);
         open(current, replaced);

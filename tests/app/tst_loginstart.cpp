@@ -2,8 +2,10 @@
 #include "FileSizeLimit.h"
 #include "platform/LoginStart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,10 +33,31 @@ QStringList argumentsAsGLibReadsThem(const QString& entryPath)
     g_key_file_free(file);
     return out;
 }
+
 // What the entry starts as this program reads it back; "(nothing)" when it starts nothing.
 QStringList started(const QString& entryPath)
 {
     return LoginStart::startedCommand(entryPath).value_or(QStringList{"(nothing)"});
+}
+
+// The program whose absence makes the session skip the entry.
+QString tryExecAsGLibReadsIt(const QString& entryPath)
+{
+    GKeyFile* file = g_key_file_new();
+    QString out;
+    if (g_key_file_load_from_file(file, QFile::encodeName(entryPath).constData(), G_KEY_FILE_NONE, nullptr)) {
+        gchar* value = g_key_file_get_string(file, "Desktop Entry", "TryExec", nullptr);
+        out = QString::fromUtf8(value);
+        g_free(value);
+    }
+    g_key_file_free(file);
+    return out;
+}
+
+// A program that is there: an entry whose TryExec names a missing one starts nothing.
+QString program()
+{
+    return QCoreApplication::applicationFilePath();
 }
 } // namespace
 
@@ -51,15 +74,15 @@ private slots:
 
 void TestLoginStart::theEntryStartsExactlyThatFile_data()
 {
-    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("executable"); // made in a scratch folder
     QTest::addColumn<QString>("desktopFile");
-    QTest::newRow("a plain path") << "/usr/bin/tilemate" << "/home/ann/.local/share/tilemate/three.swd";
+    QTest::newRow("a plain path") << "bin/tilemate" << "/home/ann/.local/share/tilemate/three.swd";
     QTest::newRow("blanks and a quote in the name")
-        << "/usr/bin/tilemate" << "/home/ann/my files/Ann's \"big\" desktop.swd";
+        << "bin/tilemate" << "/home/ann/my files/Ann's \"big\" desktop.swd";
     QTest::newRow("dollar, backquote and backslash are not expanded")
-        << "/opt/tile mate/tilemate" << "/home/ann/$HOME `id` back\\slash.swd";
-    QTest::newRow("a percent sign is not a field code") << "/usr/bin/tilemate" << "/home/ann/100% %f %u.swd";
-    QTest::newRow("letters beyond ASCII") << "/usr/bin/tilemate" << "/home/zoë/Bücher ünd Spiele.swd";
+        << "tile mate/tilemate" << "/home/ann/$HOME `id` back\\slash.swd";
+    QTest::newRow("a percent sign is not a field code") << "bin/tilemate" << "/home/ann/100% %f %u.swd";
+    QTest::newRow("letters beyond ASCII") << "bin/tilemate" << "/home/zoë/Bücher ünd Spiele.swd";
 }
 
 void TestLoginStart::theEntryStartsExactlyThatFile()
@@ -67,6 +90,13 @@ void TestLoginStart::theEntryStartsExactlyThatFile()
     QFETCH(QString, executable);
     QFETCH(QString, desktopFile);
     QTemporaryDir dir;
+    executable = dir.filePath(executable);
+    QVERIFY(QDir().mkpath(QFileInfo(executable).path()));
+    QFile made(executable);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.write("#!/bin/sh\n");
+    made.close();
+    QVERIFY(made.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString entry = dir.filePath(QStringLiteral("config/autostart/tilemate.desktop"));
     QCOMPARE(LoginStart::write(entry, executable, desktopFile), QString());
 
@@ -78,13 +108,16 @@ void TestLoginStart::theEntryStartsExactlyThatFile()
 
     QCOMPARE(argumentsAsGLibReadsThem(entry), QStringList({executable, "--run", desktopFile}));
     QCOMPARE(started(entry), QStringList({executable, "--run", desktopFile}));
-}
+    QCOMPARE(tryExecAsGLibReadsIt(entry), executable);
+    // Once the program is removed, the entry starts nothing.
+    QVERIFY(QFile::remove(executable));
+    QCOMPARE(started(entry), QStringList{"(nothing)"});}
 
 void TestLoginStart::clearingRemovesTheEntry()
 {
     QTemporaryDir dir;
     const QString entry = dir.filePath(QStringLiteral("tilemate.desktop"));
-    QCOMPARE(LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/b.swd")), QString());
+    QCOMPARE(LoginStart::write(entry, program(), QStringLiteral("/a/b.swd")), QString());
     QVERIFY(QFile::exists(entry));
     QCOMPARE(LoginStart::remove(entry), QString());
     QVERIFY(!QFile::exists(entry));
@@ -97,19 +130,19 @@ void TestLoginStart::aRefusedFolderIsToldAndTheOldEntryStays()
 {
     QTemporaryDir dir;
     const QString entry = dir.filePath(QStringLiteral("autostart/tilemate.desktop"));
-    QCOMPARE(LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/old.swd")), QString());
+    QCOMPARE(LoginStart::write(entry, program(), QStringLiteral("/a/old.swd")), QString());
     // The entry's place taken by a folder: refused even to root, and the file in it is left alone.
     const QString blocked = dir.filePath(QStringLiteral("autostart/tilemate.desktop/x"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
     const QString asFolder = dir.filePath(QStringLiteral("other/tilemate.desktop"));
     QVERIFY(QDir().mkpath(asFolder));
-    const QString problem = LoginStart::write(asFolder, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd"));
+    const QString problem = LoginStart::write(asFolder, program(), QStringLiteral("/a/new.swd"));
     QVERIFY2(problem.startsWith(QStringLiteral("Tilemate could not set new.swd to start at login, because it could "
                                                "not write ") + asFolder + QStringLiteral(" (")),
              qPrintable(problem));
     QVERIFY(problem.endsWith(QStringLiteral(").\nCheck that you may write to this folder; nothing was changed.")));
-    QVERIFY(!LoginStart::write(blocked, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd")).isEmpty());
-    QCOMPARE(started(entry), QStringList({"/usr/bin/tilemate", "--run", "/a/old.swd"}));
+    QVERIFY(!LoginStart::write(blocked, program(), QStringLiteral("/a/new.swd")).isEmpty());
+    QCOMPARE(started(entry), QStringList({program(), "--run", "/a/old.swd"}));
     QVERIFY(!LoginStart::remove(asFolder).isEmpty());
 }
 
@@ -117,7 +150,7 @@ void TestLoginStart::aFullDiskIsToldAndTheOldEntryStays()
 {
     QTemporaryDir dir;
     const QString entry = dir.filePath(QStringLiteral("autostart/tilemate.desktop"));
-    QCOMPARE(LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/old.swd")), QString());
+    QCOMPARE(LoginStart::write(entry, program(), QStringLiteral("/a/old.swd")), QString());
     QFile old(entry);
     QVERIFY(old.open(QIODevice::ReadOnly));
     const QByteArray before = old.readAll();
@@ -125,7 +158,7 @@ void TestLoginStart::aFullDiskIsToldAndTheOldEntryStays()
     // Room for part of an entry only.
     QVERIFY(inChildWithFileSizeLimit(40, [&] {
         const QString problem =
-            LoginStart::write(entry, QStringLiteral("/usr/bin/tilemate"), QStringLiteral("/a/new.swd"));
+            LoginStart::write(entry, program(), QStringLiteral("/a/new.swd"));
         return problem.startsWith(QStringLiteral("Tilemate could not set new.swd to start at login")) &&
                problem.endsWith(QStringLiteral("nothing was changed."));
     }));
