@@ -16,7 +16,7 @@ struct InputSettings {
 };
 
 struct DisplaySettings {
-    int highlightBorderPx = 0; // a border of the highlight colour over the picture's edge
+    int highlightBorderPx = 0; // a contrasting border band over the highlighted picture's edge
     bool dimOthers = false;    // every tile but the highlighted one darkened
     bool fillTiles = false;    // pictures enlarged to the space below their caption
     bool fullScreen = false;

@@ -116,9 +116,19 @@ void RunController::launchCurrentEntry()
 
 void RunController::highlightCurrentTile()
 {
+    m_view.setCurrentTile(m_state.currentEntry);
     Rgb back;
     if (highlightColor(m_state.scanColor, &back))
         m_view.setTileLook(m_state.currentEntry, highlightedTileLook(back, m_display));
+}
+
+void RunController::redrawTiles()
+{
+    for (int i = 0; i <= m_state.lastEntryIndex; ++i)
+        if (i != m_state.currentEntry || m_state.scanType == qint16(ScanType::DirectClick))
+            unhighlightTile(i);
+    if (m_state.scanType != qint16(ScanType::DirectClick))
+        highlightCurrentTile();
 }
 
 void RunController::unhighlightTile(int tile)

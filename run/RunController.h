@@ -35,9 +35,12 @@ public:
                   IntervalTimer& stepTimer, IntervalTimer& holdTimer);
     ~RunController();
 
-    // Take effect at once; the display settings with the next change of highlight.
+    // Take effect at once.
     void setInputSettings(const InputSettings& input) { m_engine.setInputSettings(input); }
+    // Tiles drawn afterwards take the new look; redrawTiles() brings the ones on screen up to date.
     void setDisplaySettings(const DisplaySettings& display) { m_display = display; }
+    // Every tile of the run gets its look again: the highlighted one (if any) and the others.
+    void redrawTiles();
     bool isScanPaused() const { return m_engine.isPaused(); }
 
     void start();

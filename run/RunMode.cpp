@@ -98,6 +98,7 @@ RunMode::~RunMode()
 
 void RunMode::hideTiles()
 {
+    setCurrentTile(-1);
     for (RunTile* t : m_tiles)
         t->hide();
 }
@@ -250,11 +251,8 @@ void RunMode::layOutRunScreen()
         t->show();
     }
 
-    const int lineHeight = 450;
-    m_fileInfo->setGeometry(Twips::rect(0, m_host.frameRun()->height() * Twips::PerPixel - 3 * lineHeight,
-                                        state.screenWidth, lineHeight));
     m_fileInfo->setText(informationLine(state));
-    fitInformationLine(m_fileInfo);
+    placeRunPanel();
     m_fileInfo->show();
     m_host.frameRun()->show();
     m_live = true;
@@ -262,14 +260,39 @@ void RunMode::layOutRunScreen()
     m_controller->start();
 }
 
+// The run panel is as large as the screen, whatever the window's size is at the moment: a run started from the
+// command line is laid out before the window manager has maximised the window. The information line stands
+// three line heights above the panel's foot, moved up only where the window's inside ends above it (a panel
+// of the desktop under the window); when the window reaches its final size it is placed again.
+void RunMode::placeRunPanel()
+{
+    const AppState& state = m_host.state();
+    QWidget* run = m_host.frameRun();
+    run->setGeometry(0, 0, Twips::toPx(state.screenWidth), Twips::toPx(state.screenHeight));
+    const int lineHeight = 450;
+    const QWidget* window = run->parentWidget() ? run->parentWidget() : run;
+    const int top = std::min(run->height() * Twips::PerPixel - 3 * lineHeight,
+                             window->height() * Twips::PerPixel - lineHeight);
+    m_fileInfo->setGeometry(Twips::rect(0, std::max(0, top), state.screenWidth, lineHeight));
+    fitInformationLine(m_fileInfo);
+}
+
 void RunMode::showTilePicture(int index, const TilePicture& picture)
 {
+    m_tiles[size_t(index)]->setPicture(picture.image);
+    if (index >= m_shownTwips.size())
+        m_shownTwips.resize(index + 1);
+    m_shownTwips[index] = picture.shownTwips;
+    placeTilePicture(index);
+}
+
+void RunMode::placeTilePicture(int index)
+{
     RunTile* t = m_tiles[size_t(index)];
-    t->setPicture(picture.image);
     // The picture was decoded to its plain fit; filling only changes the size it is drawn at, and
     // shrinks it or enlarges a small one, whose own size is all there is to show.
     const qint32 band = m_fillTiles ? Twips::fromPx(t->captionBandHeight()) : 0;
-    const QRectF shown = pictureRectInTile(picture.shownTwips, m_tileWidth, m_tileHeight, band, m_fillTiles);
+    const QRectF shown = pictureRectInTile(m_shownTwips.at(index), m_tileWidth, m_tileHeight, band, m_fillTiles);
     t->picture()->setGeometry(Twips::rect(shown.x(), shown.y(), shown.width(), shown.height()));
 }
 
@@ -327,6 +350,7 @@ void RunMode::stopPictureDecoding()
     ++m_runNumber;
     m_loader.reset();
     m_picturePaths.clear();
+    m_shownTwips.clear();
     m_arrived.clear();
     m_hasArrived.clear();
     m_nextMessage = 0;
@@ -336,8 +360,31 @@ void RunMode::stopPictureDecoding()
 
 void RunMode::applyUserSettings(const UserSettings& settings)
 {
+    const DisplaySettings before = m_settings.display;
     m_settings = settings;
     m_controller->setInputSettings(settings.input);
+    if (isLive() && !(before == settings.display))
+        redrawWithDisplaySettings();
+}
+
+// A carer trying a border or full screen for someone sees it on the run in front of them at once.
+void RunMode::redrawWithDisplaySettings()
+{
+    const DisplaySettings& display = m_settings.display;
+    m_controller->setDisplaySettings(display);
+    m_controller->redrawTiles();
+    m_fillTiles = display.fillTiles;
+    for (int i = 0; i < m_shownTwips.size(); ++i) {
+        m_tiles[size_t(i)]->setCaptionWraps(m_fillTiles);
+        placeTilePicture(i);
+    }
+    QWidget* window = m_host.hostWindow();
+    if (display.fullScreen != window->isFullScreen()) {
+        if (display.fullScreen)
+            window->showFullScreen();
+        else
+            window->showMaximized();
+    }
 }
 
 bool RunMode::runScreenShown() const
@@ -354,6 +401,21 @@ void RunMode::setTileLook(int tile, const TileLook& look)
 {
     if (tile >= 0 && tile < TileCount)
         m_tiles[size_t(tile)]->setLook(look);
+}
+
+void RunMode::setCurrentTile(int tile)
+{
+    // The new tile takes the focus straight from the old one, with no moment of focus nowhere between.
+    if (tile >= 0 && tile < TileCount)
+        m_tiles[size_t(tile)]->setCurrent(true);
+    for (int i = 0; i < TileCount; ++i) {
+        if (i == tile)
+            continue;
+        RunTile* t = m_tiles[size_t(i)];
+        if (tile < 0 && t->hasFocus())
+            t->clearFocus();
+        t->setCurrent(false);
+    }
 }
 
 void RunMode::showContinuePanel()
@@ -373,6 +435,10 @@ void RunMode::hideContinuePanel()
 bool RunMode::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && m_live && watched == m_host.frameRun()->parentWidget()) {
+        placeRunPanel();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
         type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
         return false;

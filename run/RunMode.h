@@ -37,7 +37,7 @@ public:
     void runDesktopFileNamed(const QString& fileName);
     void cancelRun();
     void layOutRunScreen();
-    // The switch settings take effect at once; the display settings when the next run is laid out.
+    // Take effect at once, the display settings on a run on screen too.
     void applyUserSettings(const UserSettings& settings);
 
     // A switch going down or coming up, whatever the device: a key, or a controller's button as the key it
@@ -63,6 +63,7 @@ public:
     void stopPictureDecoding();
 
     void setTileLook(int tile, const TileLook& look) override;
+    void setCurrentTile(int tile) override;
     void showContinuePanel() override;
     void hideContinuePanel() override;
 
@@ -74,7 +75,10 @@ private:
     // False when nothing can run: no file chosen, or the reader refused it (its messages are shown).
     bool startRun(const QString& chosen);
     void hideTiles();
+    void placeRunPanel();
     void showTilePicture(int index, const TilePicture& picture);
+    void placeTilePicture(int index);
+    void redrawWithDisplaySettings();
     void pictureArrived(int index, const TilePicture& picture);
     void showPictureMessages();
     void joystickButton(const JoystickButton& button);
@@ -103,6 +107,7 @@ private:
     bool m_fillTiles = false;
     QString m_checkersPath;
     QStringList m_picturePaths;
+    QList<QSizeF> m_shownTwips; // each tile's picture at its plain fit
     QList<TilePicture> m_arrived;
     QList<bool> m_hasArrived;
     int m_nextMessage = 0;

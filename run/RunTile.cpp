@@ -1,8 +1,12 @@
 #include "run/RunTile.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <utility>
 
 namespace {
 QColor toColor(Rgb rgb)
@@ -10,10 +14,44 @@ QColor toColor(Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// A frame `thickness` wide just inside `r`.
+void frame(QPainter& p, const QRect& r, int thickness, const QColor& colour)
+{
+    if (thickness <= 0 || r.isEmpty())
+        return;
+    p.fillRect(r.x(), r.y(), r.width(), thickness, colour);
+    p.fillRect(r.x(), r.bottom() + 1 - thickness, r.width(), thickness, colour);
+    p.fillRect(r.x(), r.y() + thickness, thickness, r.height() - 2 * thickness, colour);
+    p.fillRect(r.right() + 1 - thickness, r.y() + thickness, thickness, r.height() - 2 * thickness, colour);
+}
+
 QColor darkened(const QColor& c)
 {
     const double keep = 1.0 - RunTile::DimAlpha / 255.0;
     return QColor(int(c.red() * keep), int(c.green() * keep), int(c.blue() * keep));
+}
+
+// A tile to assistive technology: a button named by its entry, focused and selected while the highlight is on it.
+class TileAccessible final : public QAccessibleWidget {
+public:
+    explicit TileAccessible(RunTile* tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* tile = static_cast<const RunTile*>(widget());
+        s.focusable = true;
+        s.selectable = true;
+        s.selected = tile->isCurrent();
+        s.focused = tile->isCurrent() && tile->hasFocus();
+        return s;
+    }
+};
+
+QAccessibleInterface* tileAccessible(const QString&, QObject* object)
+{
+    if (auto* tile = qobject_cast<RunTile*>(object))
+        return new TileAccessible(tile);
+    return nullptr;
 }
 } // namespace
 
@@ -36,11 +74,14 @@ protected:
             back = darkened(back);
         }
         if (const int b = std::min({look.borderPx, width() / 2, height() / 2}); b > 0) {
-            const QColor c = m_tile->m_back;
-            p.fillRect(0, 0, width(), b, c);
-            p.fillRect(0, height() - b, width(), b, c);
-            p.fillRect(0, b, b, height() - 2 * b, c);
-            p.fillRect(width() - b, b, b, height() - 2 * b, c);
+            const BorderLayers layers = borderLayers(b);
+            int inset = 0;
+            for (auto [thickness, colour] : {std::pair{layers.outerEdge, BorderEdge},
+                                             std::pair{layers.band, BorderBand},
+                                             std::pair{layers.innerEdge, BorderEdge}}) {
+                frame(p, rect().adjusted(inset, inset, -inset, -inset), thickness, toColor(colour));
+                inset += thickness;
+            }
         }
         m_tile->paintCaption(p, back);
     }
@@ -52,6 +93,8 @@ private:
 RunTile::RunTile(int index, QWidget* parent)
     : QWidget(parent), m_index(index), m_picture(new QLabel(this)), m_overlay(new Overlay(this))
 {
+    static const bool accessible = (QAccessible::installFactory(&tileAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("FrameShortCut%1").arg(index));
     m_picture->setObjectName(QStringLiteral("ImShortCut%1").arg(index));
     m_picture->setScaledContents(true);
@@ -135,6 +178,24 @@ void RunTile::setLook(const TileLook& look)
     } else if (changed && layered) {
         m_overlay->update();
     }
+}
+
+void RunTile::setCurrent(bool current)
+{
+    if (current == m_current) {
+        if (current && !hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_current = current;
+    // Taking the focus tells assistive technology of the move; the scan never waits for it.
+    if (current)
+        setFocus(Qt::OtherFocusReason);
+    QAccessible::State changed;
+    changed.selected = true;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void RunTile::setPicture(const QImage& image)

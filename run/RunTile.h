@@ -36,6 +36,10 @@ public:
     QColor backColour() const { return m_back; }
     QColor captionColour() const { return m_fore; }
     void setPicture(const QImage& image);
+    // The tile the highlight is on: the keyboard focus, and to assistive technology focused and selected, so a
+    // screen reader or magnifier follows the scan.
+    void setCurrent(bool current);
+    bool isCurrent() const { return m_current; }
 
     // How much a tile that is not highlighted is darkened, out of 255.
     static constexpr int DimAlpha = 160;
@@ -50,6 +54,7 @@ private:
     void paintCaption(QPainter& p, const QColor& back) const;
 
     int m_index;
+    bool m_current = false;
     QString m_caption;
     QString m_shownCaption;
     bool m_captionWraps = false;

@@ -1,5 +1,6 @@
 #include "run/TileLook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,16 @@ double contrastRatio(Rgb a, Rgb b)
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+BorderLayers borderLayers(int borderPx)
+{
+    if (borderPx <= 0)
+        return {};
+    if (borderPx < 3)
+        return {borderPx - 1, 1, 0}; // too thin for both edges: the black one goes outside
+    const int edge = std::max(1, borderPx / 5);
+    return {edge, borderPx - 2 * edge, edge};
 }
 
 TileLook normalTileLook(const DisplaySettings& display, bool highlightShown)

@@ -8,11 +8,25 @@
 struct TileLook {
     Rgb back{205, 205, 205};
     Rgb caption{0, 0, 0};
-    int borderPx = 0;    // a border of the back colour inside the tile, over the picture's edge
+    int borderPx = 0;    // a border band inside the tile, over the picture's edge
     bool dimmed = false; // darkened, picture and all; the caption stays readable
 
     bool operator==(const TileLook&) const = default;
 };
+
+// The highlight border is a yellow band between two black edges: the yellow stands out from the darker highlight
+// colours and from dark pictures, the black from the light ones, so the border is seen over any picture.
+inline constexpr Rgb BorderBand{255, 255, 0};
+inline constexpr Rgb BorderEdge{0, 0, 0};
+
+// How a border of `borderPx` is made up, from the tile's edge inwards: black, yellow, black.
+struct BorderLayers {
+    int outerEdge = 0;
+    int band = 0;
+    int innerEdge = 0;
+    bool operator==(const BorderLayers&) const = default;
+};
+BorderLayers borderLayers(int borderPx);
 
 // A tile that is not highlighted. Dimmed only while some other tile carries the highlight.
 TileLook normalTileLook(const DisplaySettings& display, bool highlightShown);

@@ -23,16 +23,30 @@ wait_for() {
   for ((t = 0; t < tries; t++)); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-# An X server at 1024 x 768 with a window manager, as a user's session has; exports DISPLAY.
+# An X server at 1024 x 768 (or the size $1, as WIDTHxHEIGHT) with a window manager, as a user's session has;
+# exports DISPLAY.
 start_display() {
   exec 5> >(read -r n; echo "$n" > "$work/display")
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
   pids+=($!)
   wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$(cat "$work/display")
   openbox > "$work/openbox.log" 2>&1 &
   pids+=($!)
   sleep 0.5
+}
+
+# Writes the desktop file $1: step scanning with 2 switches, Space scans, blue highlight, silent; three entries
+# without pictures, Paint, Music and Story, whose launchers in $work/launchers run `true`.
+write_three_entries() {
+  mkdir -p "$work/launchers"
+  {
+    for s in 1 36 2 2 14 0 2; do printf ' %s \r\n' "$s"; done
+    for name in Paint Music Story; do
+      printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$name" > "$work/launchers/$name.desktop"
+      printf '%s\r\n\r\n%s\r\n\r\n\r\n' "$name" "$work/launchers/$name.desktop"
+    done
+  } > "$1"
 }
 
 # --- the program and its window; the helpers below work on $win ---

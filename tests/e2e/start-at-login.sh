@@ -11,14 +11,7 @@ source "$(dirname "$0")/common.sh" ''
 cp -r "$program" "$work/prog"
 mkdir -p "$work/runtime" "$work/config" "$work/launchers"
 chmod 700 "$work/runtime"
-# Step scanning with 2 switches, Space scans, blue highlight, silent; three entries without pictures.
-{
-  for s in 1 36 2 2 14 0 2; do printf ' %s \r\n' "$s"; done
-  for name in Paint Music Story; do
-    printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$name" > "$work/launchers/$name.desktop"
-    printf '%s\r\n\r\n%s\r\n\r\n\r\n' "$name" "$work/launchers/$name.desktop"
-  done
-} > "$work/prog/three copy.swd"
+write_three_entries "$work/prog/three copy.swd"
 entry=$work/config/autostart/tilemate.desktop
 
 start_display

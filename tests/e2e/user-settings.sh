@@ -12,14 +12,7 @@ cp -r "$program" "$work/prog"
 mkdir -p "$work/runtime" "$work/config/tilemate" "$work/launchers"
 chmod 700 "$work/runtime"
 printf '[input]\nacceptanceMs=500\n' > "$work/config/tilemate/tilemate.conf"
-# Step scanning with 2 switches, Space scans, blue highlight, silent; three entries without pictures.
-{
-  for s in 1 36 2 2 14 0 2; do printf ' %s \r\n' "$s"; done
-  for name in Paint Music Story; do
-    printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$name" > "$work/launchers/$name.desktop"
-    printf '%s\r\n\r\n%s\r\n\r\n\r\n' "$name" "$work/launchers/$name.desktop"
-  done
-} > "$work/prog/desk.swd"
+write_three_entries "$work/prog/desk.swd"
 
 start_display
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy

@@ -21,6 +21,9 @@ private slots:
     void tileLooks_data();
     void tileLooks();
     void strongHighlightCaptionsReadOnEveryColour();
+    void borderIsSeenOverEveryHighlightAndPicture();
+    void borderLayers_data();
+    void borderLayers();
 };
 
 using Tops = QList<int>;
@@ -244,6 +247,49 @@ void TestRunLayout::tileLooks()
     QCOMPARE(got.caption, look.caption);
     QCOMPARE(got.borderPx, look.borderPx);
     QCOMPARE(got.dimmed, look.dimmed);
+}
+
+void TestRunLayout::borderIsSeenOverEveryHighlightAndPicture()
+{
+    // The yellow band stands 3:1 from black, and one of its layers 3:1 from each highlight colour.
+    QVERIFY(contrastRatio(BorderBand, BorderEdge) >= 3);
+    for (qint16 c = 0; c <= 3; ++c) {
+        Rgb colour;
+        QVERIFY(highlightColor(c, &colour));
+        QVERIFY2(std::max(contrastRatio(BorderBand, colour), contrastRatio(BorderEdge, colour)) >= 3,
+                 qPrintable(QString::number(c)));
+    }
+    // Over a picture of any colour one layer stands out at least 4:1.
+    for (int r = 0; r <= 255; r += 15)
+        for (int g = 0; g <= 255; g += 15)
+            for (int b = 0; b <= 255; b += 15) {
+                const Rgb picture{r, g, b};
+                QVERIFY2(std::max(contrastRatio(BorderBand, picture), contrastRatio(BorderEdge, picture)) >= 4,
+                         qPrintable(QStringLiteral("%1 %2 %3").arg(r).arg(g).arg(b)));
+            }
+}
+
+void TestRunLayout::borderLayers_data()
+{
+    QTest::addColumn<int>("border");
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("inner");
+    QTest::newRow("no border, no layers") << 0 << 0 << 0 << 0;
+    QTest::newRow("one pixel is all yellow") << 1 << 0 << 1 << 0;
+    QTest::newRow("two pixels: black outside, yellow inside") << 2 << 1 << 1 << 0;
+    QTest::newRow("from three pixels the yellow lies between black edges") << 3 << 1 << 1 << 1;
+    QTest::newRow("the edges are a fifth of a wide border each") << 12 << 2 << 8 << 2;
+    QTest::newRow("the widest border") << 40 << 8 << 24 << 8;
+}
+
+void TestRunLayout::borderLayers()
+{
+    QFETCH(int, border);
+    QFETCH(int, outer);
+    QFETCH(int, band);
+    QFETCH(int, inner);
+    QCOMPARE(::borderLayers(border), (BorderLayers{outer, band, inner}));
 }
 
 void TestRunLayout::strongHighlightCaptionsReadOnEveryColour()

@@ -10,6 +10,7 @@
 #include "run/RunMode.h"
 #include "run/RunTile.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>
@@ -127,10 +128,13 @@ private slots:
     void openLaysOutTheRunScreen();
     void informationLineIsNeverCutOff_data();
     void informationLineIsNeverCutOff();
+    void runFillsTheScreenWhateverSizeTheWindowHadAtFirst_data();
+    void runFillsTheScreenWhateverSizeTheWindowHadAtFirst();
     void keysAndClicksDriveTimedScanning();
     void switchInputAsThePlatformSendsIt_data();
     void switchInputAsThePlatformSendsIt();
     void directSelectionByTileClick();
+    void theHighlightedTileIsTheAccessibleFocus();
     void picturesAreDecodedToTheirShownSize();
     void undecodablePictureShowsTheCheckerboard_data();
     void undecodablePictureShowsTheCheckerboard();
@@ -140,6 +144,7 @@ private slots:
     void settingsMenuOpensOneWindowInEveryMode();
     void savedSwitchSettingsTakeHoldAtOnce();
     void displaySettingsShapeTheNextRun();
+    void displaySettingsSavedDuringARunRedrawItAtOnce();
     void settingsFileIsReadAtStartUp();
 };
 
@@ -275,8 +280,9 @@ void TestRunMode::openLaysOutTheRunScreen()
     QCOMPARE(w.tile(0)->captionColour(), QColor(Qt::white));
     QCOMPARE(w.tile(1)->backColour(), Normal);
     QCOMPARE(w.run().labelFileInfo()->text(), informationLine(s));
-    QCOMPARE(w.run().labelFileInfo()->geometry(),
-             Twips::rect(0, w.form->frameRun()->height() * 15.0 - 1350, s.screenWidth, 450));
+    // Once the window has its final, maximised size.
+    QTRY_COMPARE(w.run().labelFileInfo()->geometry(),
+                 Twips::rect(0, w.form->frameRun()->height() * 15.0 - 1350, s.screenWidth, 450));
     QVERIFY(w.form->scanTimer()->isActive());
     QCOMPARE(w.form->scanTimer()->interval(), 2000);
     QCOMPARE(w.form->scanTimer()->timerType(), Qt::PreciseTimer);
@@ -314,6 +320,58 @@ void TestRunMode::informationLineIsNeverCutOff()
     QVERIFY2(line->contentsRect().contains(needed),
              qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
     QVERIFY(line->font().pointSizeF() >= 4);
+}
+
+void TestRunMode::runFillsTheScreenWhateverSizeTheWindowHadAtFirst_data()
+{
+    QTest::addColumn<bool>("commandLine");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("--run (and the login start), maximised") << true << false;
+    QTest::newRow("--run (and the login start), full screen") << true << true;
+    QTest::newRow("the chooser's Open, maximised") << false << false;
+    QTest::newRow("the chooser's Open, full screen") << false << true;
+}
+
+// A run started from the command line is laid out while the window is still the banner's size; the run panel is
+// the screen's all the same, and the information line finds its place again once the window has its final size.
+void TestRunMode::runFillsTheScreenWhateverSizeTheWindowHadAtFirst()
+{
+    QFETCH(bool, commandLine);
+    QFETCH(bool, fullScreen);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    UserSettings user;
+    user.display.fullScreen = fullScreen;
+    w.run().applyUserSettings(user);
+    QStringList names;
+    for (int i = 0; i < 20; ++i)
+        names << QString(QChar(u'A' + i));
+    w.writeDesktop(QStringLiteral("desk.swd"), names, 1);
+    if (commandLine)
+        w.run().runDesktopFileNamed(QStringLiteral("desk.swd"));
+    else
+        w.open(QStringLiteral("desk.swd"));
+    QVERIFY(w.run().isLive());
+
+    const AppState& s = w.form->state();
+    const QRect screen(0, 0, Twips::toPx(s.screenWidth), Twips::toPx(s.screenHeight));
+    QCOMPARE(w.form->frameRun()->geometry(), screen);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY2(screen.contains(w.tile(i)->geometry()), qPrintable(QString::number(i)));
+    QLabel* line = w.run().labelFileInfo();
+    const QRect where = Twips::rect(0, s.screenHeight - 1350, s.screenWidth, 450);
+
+    // The window's final inside: as tall as the screen, then shorter (a panel of the desktop below it).
+    const auto insideBecomes = [&](int height) {
+        w.form->showNormal();
+        w.form->resize(screen.width(), height + w.form->height() - w.form->client()->height());
+        QTRY_COMPARE(w.form->client()->height(), height);
+    };
+    insideBecomes(screen.height());
+    QCOMPARE(line->geometry(), where);
+    insideBecomes(screen.height() / 2 + Twips::toPx(1350));
+    QCOMPARE(line->geometry(), where.translated(0, w.form->client()->height() - line->height() - where.top()));
+    QCOMPARE(w.form->frameRun()->geometry(), screen);
 }
 
 void TestRunMode::keysAndClicksDriveTimedScanning()
@@ -455,6 +513,43 @@ void TestRunMode::switchInputAsThePlatformSendsIt()
     // An entry whose wave has gone is announced as one without: by the movement sound.
     if (removed == QLatin1String("B.wav"))
         QCOMPARE(calls.count(QStringLiteral("sound.play ") + w.folder.file("movement.wav")), 7);
+}
+
+// A magnifier or screen reader follows the focus: the highlighted tile is focused and selected, and each move of
+// the highlight moves the focus, which the platform's accessibility bridge announces (tests/e2e/screen-reader.sh
+// listens to it).
+void TestRunMode::theHighlightedTileIsTheAccessibleFocus()
+{
+    Window w;
+    w.settings.scanKeyIndex = 36; // Space scans
+    w.writeDesktop(QStringLiteral("desk.swd"), {"Paint", "Music", "Story"}, 1);
+    QApplication::setActiveWindow(w.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    w.open(QStringLiteral("desk.swd"));
+    const auto state = [&](int i) { return QAccessible::queryAccessibleInterface(w.tile(i))->state(); };
+    const auto only = [&](int current) {
+        QCOMPARE(QApplication::focusWidget(), w.tile(current));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(bool(state(i).focused), i == current);
+            QCOMPARE(bool(state(i).selected), i == current);
+            QVERIFY(state(i).focusable && state(i).selectable);
+        }
+    };
+    QAccessibleInterface* music = QAccessible::queryAccessibleInterface(w.tile(1));
+    QCOMPARE(music->text(QAccessible::Name), QStringLiteral("Music"));
+    QCOMPARE(music->role(), QAccessible::Button);
+    only(0);
+    w.key(Qt::Key_Space);
+    only(1);
+    w.key(Qt::Key_Space);
+    only(2);
+    w.key(Qt::Key_Space); // round to the first again
+    only(0);
+    // Keys still go to the run, not to the tile that has the focus.
+    QCOMPARE(w.form->state().currentEntry, qint16(0));
+    // Leaving the run leaves no tile selected.
+    w.form->menuItem("Run")->trigger();
+    QVERIFY(!state(0).selected && !state(0).focused);
 }
 
 void TestRunMode::directSelectionByTileClick()
@@ -693,6 +788,44 @@ void TestRunMode::displaySettingsShapeTheNextRun()
     QVERIFY(!w.form->windowState().testFlag(Qt::WindowFullScreen));
     QCOMPARE(w.tile(1)->look(), TileLook{});
     QCOMPARE(w.tile(0)->picture()->size(), QSize(40, 30));
+}
+
+void TestRunMode::displaySettingsSavedDuringARunRedrawItAtOnce()
+{
+    Window w;
+    w.settings.scanColor = qint16(ScanColor::Green);
+    w.settings.scanKeyIndex = 36; // Space scans
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C"}, 1);
+    w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
+    w.key(Qt::Key_Space); // the highlight on the second tile
+    QCOMPARE(w.form->state().currentEntry, qint16(1));
+    QVERIFY(!w.form->windowState().testFlag(Qt::WindowFullScreen));
+
+    const auto saveDisplay = [&](int border, bool on) {
+        w.form->menuItem("menu_userSettings")->trigger();
+        FormSettings* settings = w.form->settingsMenu()->settingsWindow();
+        settings->borderBox()->setValue(border);
+        settings->dimOthersBox()->setChecked(on);
+        settings->fillTilesBox()->setChecked(on);
+        settings->fullScreenBox()->setChecked(on);
+        settings->saveButton()->click();
+    };
+    saveDisplay(8, true);
+    QCOMPARE(w.tile(1)->look(), (TileLook{{0, 200, 0}, {0, 0, 0}, 8, false}));
+    for (int i : {0, 2})
+        QCOMPARE(w.tile(i)->look(), (TileLook{{205, 205, 205}, {255, 255, 255}, 0, true}));
+    QVERIFY(w.tile(0)->picture()->width() > 40 * 3);
+    QTRY_VERIFY(w.form->windowState().testFlag(Qt::WindowFullScreen));
+    QCOMPARE(w.form->state().currentEntry, qint16(1)); // the run goes on where it was
+    QVERIFY(w.run().isLive());
+
+    saveDisplay(0, false);
+    for (int i : {0, 2})
+        QCOMPARE(w.tile(i)->look(), TileLook{});
+    QCOMPARE(w.tile(1)->look(), (TileLook{{0, 200, 0}, {255, 255, 255}, 0, false}));
+    QCOMPARE(w.tile(0)->picture()->size(), QSize(40, 30));
+    QTRY_VERIFY(!w.form->windowState().testFlag(Qt::WindowFullScreen));
 }
 
 void TestRunMode::settingsFileIsReadAtStartUp()

@@ -42,6 +42,7 @@ class TestRunTile : public QObject {
     Q_OBJECT
 private slots:
     void borderLiesOverThePictureEdge();
+    void borderStandsOutFromAPictureOfTheHighlightColour();
     void dimmingDarkensPictureButNotTheCaption();
     void defaultLookDrawsNoLayer();
     void captionsWrapOntoTwoLinesBeforeTheyAreShortened_data();
@@ -55,18 +56,47 @@ void TestRunTile::borderLiesOverThePictureEdge()
     t.tile->setLook(TileLook{red, {0, 0, 0}, 10, false});
     const QImage image = t.shown();
     const int middle = 100;
-    QCOMPARE(image.pixelColor(2, middle), QColor(255, 0, 0));   // inside the border
-    QCOMPARE(image.pixelColor(9, middle), QColor(255, 0, 0));   // its last pixel
-    QCOMPARE(image.pixelColor(10, middle), PictureBlue);        // the picture starts
-    QCOMPARE(image.pixelColor(195, middle), QColor(255, 0, 0)); // the right edge
-    QCOMPARE(image.pixelColor(100, 145), QColor(255, 0, 0));    // the bottom edge
+    const QColor black(Qt::black), yellow(255, 255, 0);
+    // From the edge inwards: two pixels of black, six of yellow, two of black, then the picture.
+    const QList<QColor> across{black, black, yellow, yellow, yellow, yellow, yellow, yellow, black, black, PictureBlue};
+    for (int x = 0; x < across.size(); ++x) {
+        QCOMPARE(image.pixelColor(x, middle), across[x]);
+        QCOMPARE(image.pixelColor(199 - x, middle), across[x]);
+        QCOMPARE(image.pixelColor(middle, 149 - x), across[x]);
+    }
     QCOMPARE(image.pixelColor(100, 100), PictureBlue);
-    // The caption stands on top of the border, in black.
+    // The caption stands on top of the border, in black on the highlight colour.
     QVERIFY(pixelsOf(image, QRect(8, 0, 60, t.tile->captionBandHeight()), Qt::black) > 10);
+    QVERIFY(pixelsOf(image, QRect(8, 0, 60, t.tile->captionBandHeight()), QColor(255, 0, 0)) > 10);
 
     // Without a border the picture reaches the edge.
     t.tile->setLook(TileLook{red, {255, 255, 255}, 0, false});
     QCOMPARE(t.shown().pixelColor(2, middle), PictureBlue);
+}
+
+// A picture of the highlight's own colour, the case where a border of that colour showed nothing: every pixel of
+// the band below the caption changes.
+void TestRunTile::borderStandsOutFromAPictureOfTheHighlightColour()
+{
+    Tile t;
+    const Rgb blue{89, 89, 171};
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(QColor(89, 89, 171));
+    t.tile->setPicture(picture);
+    t.tile->setLook(TileLook{blue, {255, 255, 255}, 0, false});
+    const QImage without = t.shown();
+    t.tile->setLook(TileLook{blue, {255, 255, 255}, 12, false});
+    const QImage with = t.shown();
+    const int captionBottom = t.tile->captionBandHeight();
+    int changed = 0, band = 0;
+    for (int y = captionBottom; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (x >= 12 && x < 188 && y < 138)
+                continue;
+            ++band;
+            changed += with.pixelColor(x, y) != without.pixelColor(x, y);
+        }
+    QCOMPARE(changed, band);
 }
 
 void TestRunTile::dimmingDarkensPictureButNotTheCaption()
