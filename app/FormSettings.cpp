@@ -13,8 +13,13 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -53,11 +58,11 @@ QSpinBox* spinBox(UserSettingsRange::Range range, int step, const QString& suffi
     return box;
 }
 
+// Its accessible name is its text as read, without the mnemonic's "&", which Qt's own name gives.
 QCheckBox* checkBox(const QString& text, const char* name, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(name));
-    box->setAccessibleName(text);
     return box;
 }
 
@@ -170,11 +175,28 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
         b->setAccessibleName(b->text());
     }
 
+    // Two columns, so the window fits a netbook's 1024 x 600 screen; where even that is too tall (large fonts),
+    // the groups scroll and Save and Cancel stay in view below them.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("SettingsContent"));
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(switchGroup, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(displayGroup);
+    right->addWidget(voiceGroup);
+    right->addWidget(loginGroup);
+    right->addStretch(1);
+    columns->addLayout(right, 1);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("SettingsScroll"));
+    m_scroll->setWidget(content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, and the area scrolls to show each
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(switchGroup);
-    layout->addWidget(displayGroup);
-    layout->addWidget(voiceGroup);
-    layout->addWidget(loginGroup);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(m_notes);
     layout->addWidget(buttons);
 
@@ -199,11 +221,24 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     }
     m_notes->setVisible(!m_notes->text().isEmpty());
 
+    fitScreen();
+
     connect(m_test, &QPushButton::clicked, this,
             [this] { m_services.speech.speakWith(Sample, chosen().speech); });
     connect(m_save, &QPushButton::clicked, this, &FormSettings::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_acceptance->setFocus();
+}
+
+// As large as the groups want, and no larger than the screen's free area less a title bar.
+void FormSettings::fitScreen()
+{
+    QWidget* content = m_scroll->widget();
+    const QSize whole = sizeHint() - m_scroll->sizeHint() + content->sizeHint() +
+                        QSize(m_scroll->verticalScrollBar()->sizeHint().width(), 0);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = s ? s->availableGeometry().size() - QSize(16, 48) : whole;
+    resize(whole.boundedTo(room));
 }
 
 void FormSettings::fillVoices(const QString& current)

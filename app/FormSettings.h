@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class SpeechSynth;
 class SwitchTryArea;
@@ -64,6 +65,7 @@ signals:
     void saved(const UserSettings& settings);
 
 private:
+    void fitScreen();
     void fillVoices(const QString& current);
     void fillLoginChoices();
     bool saveLoginChoice();
@@ -71,6 +73,7 @@ private:
 
     QString m_path;
     Services m_services;
+    QScrollArea* m_scroll;
     QSpinBox* m_acceptance;
     QSpinBox* m_lockout;
     QSpinBox* m_cycleLimit;

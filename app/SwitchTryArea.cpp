@@ -4,6 +4,7 @@
 #include "platform/JoystickInput.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -21,6 +22,25 @@ bool leavesTheArea(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape;
 }
+
+// The key as a carer would name it, so a switch interface that sends an unexpected key is found out.
+QString keyName(const QKeyEvent* event)
+{
+    const QString name = QKeySequence(event->key()).toString(QKeySequence::NativeText);
+    if (!name.isEmpty() && event->key() != Qt::Key_unknown)
+        return (event->modifiers().testFlag(Qt::KeypadModifier) ? QStringLiteral("Keypad ") : QString()) + name;
+    return QStringLiteral("Key %1").arg(event->nativeScanCode());
+}
+
+QString buttonName(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return QStringLiteral("Left click");
+    case Qt::RightButton: return QStringLiteral("Right click");
+    case Qt::MiddleButton: return QStringLiteral("Middle click");
+    default: return QStringLiteral("Mouse button %1").arg(int(button));
+    }
+}
 } // namespace
 
 SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings,
@@ -34,7 +54,6 @@ SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> 
         QStringLiteral("Press the switch or click here; each press is listed with how long it was held"));
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::StyledPanel);
-    setMinimumHeight(150);
 
     auto* title = new QLabel(QStringLiteral("<b>Try your switch</b>"), this);
     auto* help = new QLabel(
@@ -51,6 +70,12 @@ SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> 
     m_results->setFocusPolicy(Qt::NoFocus);
     m_results->setSelectionMode(QAbstractItemView::NoSelection);
     m_results->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Whole verdicts: a long one wraps onto a second line, and a few of them show at once.
+    m_results->setWordWrap(true);
+    m_results->setTextElideMode(Qt::ElideNone);
+    m_results->setResizeMode(QListView::Adjust);
+    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_results->setMinimumHeight(m_results->fontMetrics().lineSpacing() * 7 + 2 * m_results->frameWidth());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -111,8 +136,7 @@ void SwitchTryArea::released()
     if (!press)
         return;
     m_state->setText(QStringLiteral("Listening: press the switch."));
-    const QString text = describe(*press, input);
-    m_results->insertItem(0, m_heldSource.isEmpty() ? text : m_heldSource + QStringLiteral(": ") + text);
+    m_results->insertItem(0, m_heldSource + QStringLiteral(": ") + describe(*press, input));
     while (m_results->count() > KeptResults)
         delete m_results->takeItem(m_results->count() - 1);
 }
@@ -125,7 +149,7 @@ void SwitchTryArea::keyPressEvent(QKeyEvent* event)
     }
     // A held key repeats; it is still one press.
     if (!event->isAutoRepeat())
-        pressed();
+        pressed(keyName(event));
     event->accept();
 }
 
@@ -142,33 +166,47 @@ void SwitchTryArea::keyReleaseEvent(QKeyEvent* event)
 
 void SwitchTryArea::mousePressEvent(QMouseEvent* event)
 {
-    setFocus(Qt::MouseFocusReason);
-    pressed();
     event->accept();
+    // The click that moves here starts the listening; it is not a press being tried.
+    if (m_clickedIn || !hasFocus()) {
+        m_clickedIn = false;
+        m_ignoredClick = true;
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    pressed(buttonName(event->button()));
 }
 
 void SwitchTryArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // X11 sends the second press of a quick double click as this event.
-    pressed();
+    pressed(buttonName(event->button()));
     event->accept();
 }
 
 void SwitchTryArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    released();
     event->accept();
+    if (m_ignoredClick && !m_trial.isDown()) {
+        m_ignoredClick = false;
+        return;
+    }
+    m_ignoredClick = false;
+    released();
 }
 
 void SwitchTryArea::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    // Qt gives the focus before it hands over the press that gave it.
+    m_clickedIn = event->reason() == Qt::MouseFocusReason;
     m_state->setText(QStringLiteral("Listening: press the switch."));
 }
 
 void SwitchTryArea::focusOutEvent(QFocusEvent* event)
 {
     QFrame::focusOutEvent(event);
+    m_clickedIn = false;
     m_trial.forgetHeld();
     m_state->setText(QStringLiteral("Not listening: click here or Tab to here."));
 }

@@ -13,8 +13,9 @@ class QLabel;
 class QListWidget;
 
 // "Try your switch": while it has the focus, every key press (Tab and Esc aside, so the keyboard can still
-// leave it), every click on it and every button of a joystick or gamepad is a switch press. Each press is
-// listed when it comes up, newest first; a button's with the controller's name.
+// leave it), every click on it (but the one that moved the focus here) and every button of a joystick or
+// gamepad is a switch press. Each press is listed when it comes up, newest first, under the name of its key,
+// mouse button or controller button.
 class SwitchTryArea : public QFrame {
     Q_OBJECT
 public:
@@ -39,7 +40,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void pressed(const QString& source = QString());
+    void pressed(const QString& source);
     void released();
     void joystickButton(const JoystickButton& button);
 
@@ -48,7 +49,9 @@ private:
     JoystickInput* m_joysticks;
     int m_joystickListener = 0;
     SwitchTrial m_trial;
-    QString m_heldSource; // what the press down now came from, when not a key or a click
+    QString m_heldSource; // what the press down now came from: the key's, button's or controller's name
+    bool m_clickedIn = false;    // the focus came with a click, whose press is still to come
+    bool m_ignoredClick = false; // that click's release is still to come
     QLabel* m_state;
     QListWidget* m_results;
 };

@@ -7,6 +7,7 @@
 #include "app/SwitchTryArea.h"
 #include "platform/LoginStart.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -90,6 +91,10 @@ private slots:
     void tryYourSwitch_data();
     void tryYourSwitch();
     void tryAreaTakesClicksInTheOrderX11SendsThem();
+    void tryAreaNamesEachKeyAndButton_data();
+    void tryAreaNamesEachKeyAndButton();
+    void tryAreaShowsWholeVerdicts();
+    void windowFitsA1024By600Screen();
     void everyControlIsNamedAndReachableByKeyboard();
 };
 
@@ -339,14 +344,14 @@ void TestFormSettings::tryYourSwitch_data()
 
     QTest::newRow("a short press is too short for the acceptance time")
         << 500 << 0 << QList<int>{300, 0}
-        << QStringList{"Held 0.30 s, first press. Acceptance time: ignored, shorter than 0.50 s. Lock-out: taken."};
+        << QStringList{"Space: Held 0.30 s, first press. Acceptance time: ignored, shorter than 0.50 s. Lock-out: taken."};
     QTest::newRow("a press soon after one that counted falls in the lock-out")
         << 500 << 2000 << QList<int>{600, 400, 600, 2000, 600, 0}
         << QStringList{
-               "Held 0.60 s, 2.60 s after the press before. Acceptance time: taken. Lock-out: taken.",
-               "Held 0.60 s, 1.00 s after the press before. Acceptance time: taken. Lock-out: ignored, within "
+               "Space: Held 0.60 s, 2.60 s after the press before. Acceptance time: taken. Lock-out: taken.",
+               "Space: Held 0.60 s, 1.00 s after the press before. Acceptance time: taken. Lock-out: ignored, within "
                "2.00 s of a program starting.",
-               "Held 0.60 s, first press. Acceptance time: taken. Lock-out: taken."};
+               "Space: Held 0.60 s, first press. Acceptance time: taken. Lock-out: taken."};
 }
 
 void TestFormSettings::tryYourSwitch()
@@ -386,7 +391,15 @@ void TestFormSettings::tryAreaTakesClicksInTheOrderX11SendsThem()
     Fixture f;
     f.window->acceptanceBox()->setValue(0);
     f.window->lockoutBox()->setValue(0);
+    QApplication::setActiveWindow(f.window);
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
     SwitchTryArea* area = f.window->tryArea();
+    // The click that moves to the area starts the listening and is no press of its own.
+    QTest::mouseClick(area, Qt::LeftButton);
+    QCOMPARE(f.window->focusWidget(), area);
+    QCOMPARE(area->results()->count(), 0);
+    QCOMPARE(area->state()->text(), QStringLiteral("Listening: press the switch."));
+    f.clock.advance(1s);
     // A quick double click: press, release, double click (no second press), release.
     QTest::mousePress(area, Qt::LeftButton);
     f.clock.advance(100ms);
@@ -399,8 +412,99 @@ void TestFormSettings::tryAreaTakesClicksInTheOrderX11SendsThem()
     QTest::mouseRelease(area, Qt::LeftButton);
     QCOMPARE(area->results()->count(), 2);
     QCOMPARE(area->results()->item(0)->text(),
-             QStringLiteral("Held 0.12 s, 0.30 s after the press before. Acceptance time: taken. Lock-out: taken."));
-    QCOMPARE(f.window->focusWidget(), area); // a click on the area starts listening
+             QStringLiteral("Left click: Held 0.12 s, 0.30 s after the press before. Acceptance time: taken. "
+                            "Lock-out: taken."));
+    QCOMPARE(area->results()->item(1)->text(),
+             QStringLiteral("Left click: Held 0.10 s, first press. Acceptance time: taken. Lock-out: taken."));
+}
+
+void TestFormSettings::tryAreaNamesEachKeyAndButton_data()
+{
+    QTest::addColumn<int>("key"); // 0: the mouse button below
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 0 << "Space";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 0 << "Return";
+    QTest::newRow("a letter") << int(Qt::Key_A) << 0 << 0 << "A";
+    QTest::newRow("a function key") << int(Qt::Key_F5) << 0 << 0 << "F5";
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << 0 << 0 << "Shift";
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << "Keypad Enter";
+    QTest::newRow("a right click") << 0 << 0 << int(Qt::RightButton) << "Right click";
+}
+
+void TestFormSettings::tryAreaNamesEachKeyAndButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, button);
+    QFETCH(QString, name);
+    Fixture f;
+    QApplication::setActiveWindow(f.window);
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    SwitchTryArea* area = f.window->tryArea();
+    area->setFocus(Qt::TabFocusReason);
+    if (key) {
+        QTest::keyPress(area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        f.clock.advance(200ms);
+        QTest::keyRelease(area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        QTest::mousePress(area, Qt::MouseButton(button));
+        f.clock.advance(200ms);
+        QTest::mouseRelease(area, Qt::MouseButton(button));
+    }
+    QCOMPARE(area->results()->count(), 1);
+    const QString text = area->results()->item(0)->text();
+    QVERIFY2(text.startsWith(name + QStringLiteral(": Held 0.20 s, first press.")), qPrintable(text));
+}
+
+// Several verdicts show at once, each whole, however long: none is cut off at the list's edge.
+void TestFormSettings::tryAreaShowsWholeVerdicts()
+{
+    Fixture f;
+    f.window->acceptanceBox()->setValue(500);
+    f.window->lockoutBox()->setValue(2000);
+    SwitchTryArea* area = f.window->tryArea();
+    area->setFocus(Qt::TabFocusReason);
+    for (int held : {600, 600, 100}) {
+        QTest::keyPress(area, Qt::Key_Space);
+        f.clock.advance(std::chrono::milliseconds(held));
+        QTest::keyRelease(area, Qt::Key_Space);
+        f.clock.advance(300ms);
+    }
+    QListWidget* list = area->results();
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->item(1)->text().contains(QStringLiteral("Lock-out: ignored, within 2.00 s of a program starting.")));
+    QCoreApplication::processEvents();
+    const QRect viewport = list->viewport()->rect();
+    for (int i = 0; i < 3; ++i) {
+        const QRect shown = list->visualItemRect(list->item(i));
+        QVERIFY2(viewport.contains(shown), qPrintable(QString::number(i)));
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, shown.width() - 8, 10000),
+                                                              Qt::TextWordWrap, list->item(i)->text());
+        QVERIFY2(shown.height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(i).arg(shown.height()).arg(needed.height())));
+    }
+}
+
+// On a netbook's 1024 x 600 screen, less a title bar, every control is in view at once, Save and Cancel too.
+void TestFormSettings::windowFitsA1024By600Screen()
+{
+    Fixture f;
+    f.window->resize(1024 - 16, 600 - 48);
+    QTRY_COMPARE(f.window->size(), QSize(1024 - 16, 600 - 48));
+    const QRect window = f.window->rect();
+    const QList<QWidget*> controls = f.window->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (!control->isVisibleTo(f.window) || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        QRect shown(control->mapTo(f.window.data(), QPoint(0, 0)), control->size());
+        for (QWidget* p = control->parentWidget(); p && p != f.window; p = p->parentWidget())
+            shown &= QRect(p->mapTo(f.window.data(), QPoint(0, 0)), p->size());
+        QVERIFY2(window.contains(QRect(control->mapTo(f.window.data(), QPoint(0, 0)), control->size())) &&
+                     shown.size() == control->size(),
+                 qPrintable(control->objectName() + QStringLiteral(" is cut off or out of view")));
+    }
 }
 
 void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
@@ -427,8 +531,13 @@ void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
     for (QWidget* control : expected) {
         QVERIFY2(reached.contains(control) || reached.contains(control->focusProxy()),
                  qPrintable(control->objectName()));
-        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // Named as a screen reader reads it: the words alone, no mnemonic's "&".
+        const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!name.contains(u'&'), qPrintable(control->objectName() + QStringLiteral(": ") + name));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.window->dimOthersBox())->text(QAccessible::Name),
+             QStringLiteral("Darken the tiles that are not highlighted"));
 }
 
 QTEST_MAIN(TestFormSettings)
