@@ -4,6 +4,7 @@
 #include "host/OuterGeometry.h"
 #include "app/SettingsMenu.h"
 #include "host/Twips.h"
+#include "host/WindowStyle.h"
 #include "editor/EditorMode.h"
 #include "editor/EntryPage.h"
 #include "media/SpeechMenu.h"
@@ -284,4 +285,22 @@ void Form1::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget();
+    if (!from)
+        return QMainWindow::focusNextPrevChild(next);
+    // The same stops as the usual Tab order, less those no one can see: a keyboard or screen-reader user
+    // never lands on a control under an open panel.
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+            w->isVisibleTo(this) && w->isEnabled() && !WindowStyle::isCovered(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }

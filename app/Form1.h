@@ -73,6 +73,8 @@ public:
 protected:
     // Closing through the window frame asks the same question as "Quit".
     void closeEvent(QCloseEvent* event) override;
+    // Tab passes over the controls that a panel in front hides.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void startUp();

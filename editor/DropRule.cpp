@@ -2,9 +2,27 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace {
-const QString Refused =
-    QStringLiteral("Only files with the extensions .bmp, .jpg, .gif, .lnk, or .wav can be dropped here");
+// The launchers of this platform come first in what the refusal names; .lnk files are still taken elsewhere.
+#ifdef Q_OS_WIN
+const QString Refused = QStringLiteral(
+    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .lnk, or .wav can be dropped here");
+#else
+const QString Refused = QStringLiteral(
+    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, or .wav can be dropped here");
+#endif
+
+// The last letters decide, with no dot needed before them: three of them, or "jpeg".
+bool isPicture(const QString& path)
+{
+    const QString lower = path.toLower();
+    const QStringList extensions = pictureExtensions();
+    return std::any_of(extensions.begin(), extensions.end(), [&lower](const QString& e) {
+        return e.size() == 3 ? lower.endsWith(e) : lower.endsWith(QLatin1Char('.') + e);
+    });
+}
 
 // A file URI may name its machine; a file of another machine is no file here.
 bool onThisMachine(const QUrl& url)
@@ -16,6 +34,12 @@ bool onThisMachine(const QUrl& url)
            host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
 } // namespace
+
+QStringList pictureExtensions()
+{
+    return {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
+            QStringLiteral("png")};
+}
 
 QString firstDroppedPath(const QList<QUrl>& urls)
 {
@@ -31,8 +55,7 @@ DropDecision decideDrop(const QList<QUrl>& urls)
     const QString path = firstDroppedPath(urls);
     const QString extension = path.size() >= 3 ? path.right(3).toLower() : QString();
     DropDecision decision;
-    if (extension == QLatin1String("bmp") || extension == QLatin1String("jpg") ||
-        extension == QLatin1String("gif"))
+    if (isPicture(path))
         decision.field = DropDecision::Field::Graphic;
     else if (extension == QLatin1String("lnk") ||
              path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))

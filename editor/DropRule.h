@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // What a drop on a page's bullseye does: the field it fills with the dropped path, or the message that
@@ -19,6 +20,10 @@ DropDecision decideDrop(const QList<QUrl>& urls);
 // A file chosen for a field in a file dialog: taken as that field, as long as the desktop file can keep its
 // path.
 DropDecision decideChosenFile(DropDecision::Field field, const QString& path);
+
+// The pictures taken, dropped or chosen: the extensions in lower case, without the dot. Dropped, the
+// last three letters decide as for every field (no dot needed), and "jpeg" after a dot.
+QStringList pictureExtensions();
 
 // The local path of the first item, or "" when the drop holds no file of this machine.
 QString firstDroppedPath(const QList<QUrl>& urls);

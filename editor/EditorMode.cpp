@@ -121,7 +121,7 @@ void EditorMode::buildControls()
         connect(p, &EntryPage::waveClearClicked, this, &EditorMode::clearWave);
         connect(p, &EntryPage::shortcutClearClicked, this, &EditorMode::clearShortcut);
         connect(p, &EntryPage::testClicked, this, &EditorMode::testPage);
-        connect(new FileDropTarget(p->picDrop()), &FileDropTarget::dropped, this,
+        connect(new FileDropTarget(p), &FileDropTarget::dropped, this,
                 [this, i](const QList<QUrl>& urls) { dropOnPage(i, urls); });
         connect(p->button("Cmdpaste"), &QPushButton::clicked, this, &EditorMode::pasteGraphic);
         new PageChoosers(*this, m_host, i);
@@ -301,11 +301,21 @@ void EditorMode::showPage(int i)
 {
     m_pages[size_t(i)]->raise();
     m_pages[size_t(i)]->show();
-    // A panel still open stays in front of the page that comes up under it.
-    for (QWidget* panel : m_overlays)
-        if (panel->isVisible())
-            panel->raise();
+    // The panels still open stay in front of the page that comes up under them, in the order they were
+    // opened: the editor panel's children run from the bottom of the stack to its top.
+    QList<QWidget*> open;
+    for (QObject* child : m_host.frameAdmin()->children())
+        if (auto* panel = qobject_cast<QWidget*>(child); panel && m_overlays.contains(panel) && panel->isVisible())
+            open << panel;
+    for (QWidget* panel : open)
+        panel->raise();
     m_labelCount->setText(pageCounterText(i));
+}
+
+// The panels are centred by the window's outside, frame and title bar included, as the window is sized.
+QSize EditorMode::outerWindowSize() const
+{
+    return m_host.hostWindow()->frameGeometry().size();
 }
 
 void EditorMode::showEntryPage(int n)
@@ -433,7 +443,7 @@ void EditorMode::takeFile(int page, const DropDecision& drop)
 
 void EditorMode::pasteGraphic()
 {
-    m_pastePanel->paste(m_host.hostWindow()->size());
+    m_pastePanel->paste(outerWindowSize());
 }
 
 // The picture goes to the page shown at the time of the save; the carer who pasted it expects to see it,
@@ -519,7 +529,7 @@ void EditorMode::openDesktopFile()
         return;
     m_host.state().changesNotSaved = 0;
     const bool found = m_openPanel->fill(m_host.services().folder.path());
-    m_openPanel->showCentred(m_host.hostWindow()->size());
+    m_openPanel->showCentred(outerWindowSize());
     if (!found) {
         m_openPanel->hide();
         m_host.services().messages->inform(QStringLiteral("No files were found to open"));
@@ -603,7 +613,7 @@ void EditorMode::deleteDesktopFile()
     m_host.hostWindow()->showNormal();
     m_deletePanel->hide();
     const bool found = m_deletePanel->fill(m_host.services().folder.path());
-    m_deletePanel->showCentred(m_host.hostWindow()->size());
+    m_deletePanel->showCentred(outerWindowSize());
     if (!found) {
         m_deletePanel->hide();
         m_host.services().messages->inform(QStringLiteral("No desktop files were found"));

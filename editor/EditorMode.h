@@ -92,6 +92,7 @@ private:
     // keeps it.
     bool mayReplace(const QString& fileName);
     void proposeSaveName();
+    QSize outerWindowSize() const;
 
     ModeHost& m_host;
     Sound m_sound;

@@ -2,11 +2,15 @@
 
 #include "host/Twips.h"
 #include "document/EditorDocument.h"
+#include "editor/Bullseye.h"
+#include "editor/PathBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <limits>
 
 namespace {
 const QColor DarkRed(192, 0, 0);
@@ -26,6 +30,28 @@ QFrame* addLine(QWidget* parent, const char* name, double left, double top, doub
     line->setFrameShadow(QFrame::Plain);
     line->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(right - left) + 1, 1);
     return line;
+}
+
+// Grows a caption whose text does not fit its place in the fonts at hand: to the left, keeping the right
+// edge beside its box, until no word is cut and the lines fit its height, no further than `leftmost`; then
+// downwards, or upwards keeping its bottom line where it was.
+void fitCaption(QLabel* caption, int leftmost, bool upwards)
+{
+    const QRect place = caption->geometry();
+    const QFontMetrics metrics(caption->font());
+    const auto needed = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, caption->text()).size();
+    };
+    int width = place.width();
+    for (; place.x() + place.width() - width > leftmost; ++width) {
+        const QSize n = needed(width);
+        if (n.width() <= width && n.height() <= place.height())
+            break;
+    }
+    const int height = std::max(place.height(), needed(width).height());
+    const int right = place.x() + place.width();
+    const int top = upwards ? place.y() + place.height() - height : place.y();
+    caption->setGeometry(right - width, top, width, height);
 }
 
 // A typed or pasted text keeps no line break: the file stores one field a line.
@@ -51,8 +77,10 @@ EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index
     shape->setFrameShadow(QFrame::Plain);
     shape->setGeometry(Twips::rect(135, 1305, 5115, 5385));
 
-    addLabel("Label37", QStringLiteral("Drag & Drop Here --->"), 2595, 330, 1560, 270);
-    m_picDrop = addLabel("PicDrop", QString(), 4185, 270, 1035, 990);
+    QLabel* dragHere = addLabel("Label37", QStringLiteral("Drag & Drop Here --->"), 2595, 330, 1560, 270);
+    m_picDrop = new Bullseye(this);
+    m_picDrop->setObjectName(QStringLiteral("PicDrop"));
+    m_picDrop->setGeometry(Twips::rect(4185, 270, 1035, 990));
     m_picDrop->setAccessibleName(QStringLiteral("Drop files here"));
     m_picDrop->setAlignment(Qt::AlignCenter);
     m_picDrop->setAutoFillBackground(true);
@@ -71,7 +99,7 @@ EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index
     addButton("CmdDragHelp", QStringLiteral("Help"), 3780, 1410, 585, 255)
         ->setAccessibleName(QStringLiteral("Help on shortcuts"));
     setTextColour(addLabel("Label25", QStringLiteral("Required"), 4455, 1417, 720, 240), DarkRed);
-    addLabel("Label15", QStringLiteral("Shortcut Filename"), 510, 1785, 705, 420);
+    QLabel* shortcutCaption = addLabel("Label15", QStringLiteral("Shortcut Filename"), 510, 1785, 705, 420);
     m_labelCmd = addPathBox("labelCmd", QStringLiteral("Shortcut Filename"), 1335, 1755, 3660, 585);
     addLine(this, "Line1", 135, 2415, 5235);
 
@@ -88,7 +116,7 @@ EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index
     m_imagePic->setScaledContents(true);
     m_imagePic->hide();
     addLabel("Label6", QStringLiteral("Graphic Preview"), 3795, 3690, 1245, 255);
-    addLabel("Label4", QStringLiteral("Graphic Filename"), 555, 4020, 660, 375);
+    QLabel* graphicCaption = addLabel("Label4", QStringLiteral("Graphic Filename"), 555, 4020, 660, 375);
     m_labelGraphic = addPathBox("LabelGraphic", QStringLiteral("Graphic Filename"), 1335, 3990, 3660, 465);
     addLine(this, "Line2", 135, 4590, 5250);
 
@@ -98,14 +126,21 @@ EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index
     addButton("CmdWaveHelp", QStringLiteral("Help"), 3780, 4710, 585, 255)
         ->setAccessibleName(QStringLiteral("Help on auditory scanning"));
     setTextColour(addLabel("Label1", QStringLiteral("Optional"), 4530, 4725, 645, 225), DarkRed);
-    addLabel("Label2", QStringLiteral("Wave Filename"), 600, 5130, 645, 375);
+    QLabel* waveCaption = addLabel("Label2", QStringLiteral("Wave Filename"), 600, 5130, 645, 375);
     m_labelWave = addPathBox("LabelWave", QStringLiteral("Wave Filename"), 1350, 5100, 3660, 465);
     addButton("CmdTestAuditory", QStringLiteral("Click here to test auditory playback"), 2115, 5775, 2895, 330);
-    addLabel("Label5", QStringLiteral("Phonetic spelling for synthesized speech (optional) -------------->"), 255,
+    QLabel* spellingCaption = addLabel(
+        "Label5", QStringLiteral("Phonetic spelling for synthesized speech (optional) -------------->"), 255,
              5970, 1425, 645);
     m_phoenDesc = addTextBox("PhoenDesc", QStringLiteral("Phonetic spelling for synthesized speech"), 1710, 6315,
                              3315, 285);
     shape->lower();
+    // The captions grow away from the boxes they name, so the fonts at hand never cut or wrap them short.
+    const int sectionLeft = Twips::toPx(150);
+    for (QLabel* caption : {dragHere, shortcutCaption, graphicCaption, waveCaption})
+        fitCaption(caption, sectionLeft, false);
+    spellingCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom); // its arrow points at the box beside it
+    fitCaption(spellingCaption, sectionLeft, true);
 
     connect(m_labelDesc, &QLineEdit::textEdited, this, [this](QString text) {
         keepOnOneLine(m_labelDesc, &text);
@@ -143,17 +178,11 @@ QPushButton* EntryPage::addButton(const char* name, const QString& text, double 
     return button;
 }
 
-QLabel* EntryPage::addPathBox(const char* name, const QString& accessibleName, double l, double t, double w,
-                              double h)
+PathBox* EntryPage::addPathBox(const char* name, const QString& caption, double l, double t, double w, double h)
 {
-    QLabel* box = addLabel(name, QString(), l, t, w, h);
-    box->setAccessibleName(accessibleName);
-    box->setAutoFillBackground(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(pal);
+    auto* box = new PathBox(caption, this);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(Twips::rect(l, t, w, h));
     return box;
 }
 
@@ -163,6 +192,7 @@ QLineEdit* EntryPage::addTextBox(const char* name, const QString& accessibleName
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
+    box->setMaxLength(std::numeric_limits<int>::max()); // a name or spelling has no length limit
     box->setGeometry(Twips::rect(l, t, w, h));
     return box;
 }
@@ -187,9 +217,9 @@ void EntryPage::showEntry(const DesktopEntry& entry)
         if (m_phoenDesc->text() != entry.phoneticSpelling)
             m_phoenDesc->setText(entry.phoneticSpelling);
     }
-    m_labelCmd->setText(entry.shortcutFile);
-    m_labelGraphic->setText(entry.graphicFile);
-    m_labelWave->setText(entry.waveFile);
+    m_labelCmd->setPath(entry.shortcutFile);
+    m_labelGraphic->setPath(entry.graphicFile);
+    m_labelWave->setPath(entry.waveFile);
 }
 
 void EntryPage::setPreview(const QImage& image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DesktopEntry.h"
+#include "editor/PathBox.h"
 
 #include <QFrame>
 
@@ -26,9 +27,9 @@ public:
 
     QLineEdit* labelDesc() const { return m_labelDesc; }
     QLineEdit* phoenDesc() const { return m_phoenDesc; }
-    QLabel* labelCmd() const { return m_labelCmd; }
-    QLabel* labelGraphic() const { return m_labelGraphic; }
-    QLabel* labelWave() const { return m_labelWave; }
+    PathBox* labelCmd() const { return m_labelCmd; }
+    PathBox* labelGraphic() const { return m_labelGraphic; }
+    PathBox* labelWave() const { return m_labelWave; }
     QLabel* imagePic() const { return m_imagePic; }
     QLabel* picDrop() const { return m_picDrop; }
     QPushButton* button(const char* name) const;
@@ -49,16 +50,16 @@ signals:
 private:
     QLabel* addLabel(const char* name, const QString& text, double l, double t, double w, double h);
     QPushButton* addButton(const char* name, const QString& text, double l, double t, double w, double h);
-    QLabel* addPathBox(const char* name, const QString& accessibleName, double l, double t, double w, double h);
+    PathBox* addPathBox(const char* name, const QString& caption, double l, double t, double w, double h);
     QLineEdit* addTextBox(const char* name, const QString& accessibleName, double l, double t, double w,
                           double h);
 
     int m_index;
     QLineEdit* m_labelDesc;
     QLineEdit* m_phoenDesc;
-    QLabel* m_labelCmd;
-    QLabel* m_labelGraphic;
-    QLabel* m_labelWave;
+    PathBox* m_labelCmd;
+    PathBox* m_labelGraphic;
+    PathBox* m_labelWave;
     QLabel* m_imagePic;
     QLabel* m_picDrop;
 };

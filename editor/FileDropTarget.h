@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// Makes a widget (a page's bullseye) take files dragged from the file manager. While a drag is over it,
-// the widget reports a copy, so the file manager never deletes or moves what was dragged. The dropped
+// Makes a widget (a whole entry page) take files dragged from the file manager, wherever they are let go
+// on it: its text boxes take dragged files too, and dragged text as text boxes do. While a drag is over
+// it, the widget reports a copy, so the file manager never deletes or moves what was dragged. The dropped
 // items are handed on once the drop itself has finished, so a message about them does not hold the
 // dragging program waiting.
 class FileDropTarget : public QObject {
@@ -21,4 +22,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_target;
 };

@@ -88,6 +88,8 @@ FileListPanel::FileListPanel(const Layout& layout, QWidget* parent)
     m_list->setPalette(QPalette());
     m_action = button(this, layout.actionName, layout.action, layout.actionPlace);
     m_cancel = button(this, layout.cancelName, "Cancel", layout.cancelPlace);
+    // Enter (or a double click) on a file does what the panel's button does.
+    connect(m_list, &QListWidget::itemActivated, m_action, &QPushButton::click);
     hide();
 }
 

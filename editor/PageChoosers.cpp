@@ -37,9 +37,7 @@ PageChoosers::PageChoosers(EditorMode& editor, ModeHost& host, int page)
 void PageChoosers::choosePicture()
 {
     chooseFile("ChoosePicture", QStringLiteral("Choose a Picture"),
-               QStringLiteral("Pictures (%1)")
-                   .arg(bothCases({QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                   QStringLiteral("gif"), QStringLiteral("png")})),
+               QStringLiteral("Pictures (%1)").arg(bothCases(pictureExtensions())),
                int(DropDecision::Field::Graphic));
 }
 

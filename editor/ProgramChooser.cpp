@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ProgramChooser::ProgramChooser(const QList<InstalledApp>& apps, QWidget* parent)
-    : QDialog(parent), m_apps(apps)
+ProgramChooser::ProgramChooser(const QList<InstalledApp>& apps, QWidget* parent) : QDialog(parent)
 {
+    // Tilemate itself is no program to start from a tile: it would open a second Tilemate over the run.
+    for (const InstalledApp& app : apps)
+        if (!isTilemateItself(app))
+            m_apps << app;
     setObjectName(QStringLiteral("FormChooseProgram"));
     setWindowTitle(QStringLiteral("Choose a Program"));
     setAccessibleName(windowTitle());
@@ -33,7 +36,10 @@ ProgramChooser::ProgramChooser(const QList<InstalledApp>& apps, QWidget* parent)
     const QImage none(32, 32, QImage::Format_ARGB32_Premultiplied);
     for (qsizetype i = 0; i < m_apps.size(); ++i) {
         const QImage icon = programIcon(m_apps.at(i).icon, 32);
-        auto* item = new QListWidgetItem(m_apps.at(i).name, m_list);
+        // A terminal program needs a terminal to run in: the carer is told before choosing it.
+        const QString shown = m_apps.at(i).terminal ? m_apps.at(i).name + QStringLiteral(" (runs in a terminal)")
+                                                    : m_apps.at(i).name;
+        auto* item = new QListWidgetItem(shown, m_list);
         item->setData(Qt::UserRole, int(i));
         item->setIcon(QIcon(QPixmap::fromImage(icon.isNull() ? none : icon)));
         item->setToolTip(m_apps.at(i).desktopFile);

@@ -171,3 +171,9 @@ ProgramFill fillEntryWithProgram(DesktopEntry& entry, const InstalledApp& app, c
     fill.picture = path;
     return fill;
 }
+
+bool isTilemateItself(const InstalledApp& app)
+{
+    return app.id == QLatin1String("org.tilemate.Tilemate.desktop") ||
+           QFileInfo(app.executable).fileName() == QLatin1String("tilemate");
+}

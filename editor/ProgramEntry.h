@@ -9,6 +9,9 @@ struct DesktopEntry;
 
 // Filling an entry from an installed application: its launcher, its name and its icon as a picture file.
 
+// Tilemate's own launcher: choosing it would start a second Tilemate over the run.
+bool isTilemateItself(const InstalledApp& app);
+
 // The icon at the largest size up to `size` pixels the theme has; a null image when it cannot be loaded.
 QImage programIcon(const QString& icon, int size = 256);
 

@@ -14,9 +14,10 @@ constexpr qsizetype MostEntries = 6;
 
 QList<InstalledApp> sampleApplications(const QList<InstalledApp>& apps)
 {
+    // A terminal program may have no terminal to run in, and Tilemate would open over the run.
     QList<InstalledApp> withIcons;
     for (const InstalledApp& app : apps)
-        if (!app.icon.isEmpty())
+        if (!app.icon.isEmpty() && !app.terminal && !isTilemateItself(app))
             withIcons << app;
     QList<InstalledApp> chosen;
     auto taken = [&chosen](const InstalledApp& app) {

@@ -57,6 +57,34 @@ QSlider* slider(QWidget* parent, const char* name, const QString& accessibleName
     return s;
 }
 
+// The value of a slider in words, beside it: its ticks carry no numbers.
+QLabel* valueLabel(QWidget* parent, const char* name, double left, double top, double width, double height)
+{
+    QLabel* l = label(parent, name, QString(), left, top, width, height, Qt::AlignRight);
+    l->setWordWrap(false);
+    l->setAutoFillBackground(true); // over the frame's line where it stands on one
+    return l;
+}
+
+QString inSeconds(int value)
+{
+    return value == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(value);
+}
+
+QString inPoints(int value)
+{
+    return QStringLiteral("%1 pt").arg(value);
+}
+
+// The words show beside the slider and are what a screen reader reads out with its number.
+void showValue(QSlider* slider, QLabel* words, QString (*inWords)(int))
+{
+    const QString text = inWords(slider->value());
+    words->setText(text);
+    words->setAccessibleName(text);
+    slider->setAccessibleDescription(text);
+}
+
 // Outlines that group the rows of the scan settings panel; they never take a click.
 void rectangle(QWidget* parent, int number, double left, double top, double width, double height)
 {
@@ -122,6 +150,7 @@ void SettingsPanels::buildScanSettings()
     scanOption(ScanType::TimeScan, "OptTimeScan", "Timed Scanning", 735, 1350, 2385, 435);
     m_sliderTime = slider(p, "SliderTime", QStringLiteral("Seconds between steps of timed scanning"), 1, 10,
                           2, 1140, 1695, 3300, 480);
+    m_timeValue = valueLabel(p, "LabelTimeValue", 3180, 1410, 1500, 255);
     namedLabel(p, "Label11",
                QStringLiteral(
                    "Move the slider bar to the number of seconds that the program will wait before moving "
@@ -131,6 +160,7 @@ void SettingsPanels::buildScanSettings()
                525);
     m_sliderStep = slider(p, "SliderStep", QStringLiteral("Seconds before the selected program starts"), 1,
                           10, 5, 1140, 3525, 3300, 480);
+    m_stepValue = valueLabel(p, "LabelStepValue", 3720, 3180, 960, 255);
     namedLabel(
         p, "Label12",
         QStringLiteral("Move the slider bar to the number of seconds that the program will wait before the "
@@ -142,10 +172,16 @@ void SettingsPanels::buildScanSettings()
 
     connect(m_scanTypes, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            m_doc.selectedScanType = qint16(id);
+            changed(m_doc.selectedScanType, id);
     });
-    connect(m_sliderTime, &QSlider::valueChanged, this, [this](int v) { m_doc.sliderTime = qint16(v); });
-    connect(m_sliderStep, &QSlider::valueChanged, this, [this](int v) { m_doc.sliderStep = qint16(v); });
+    connect(m_sliderTime, &QSlider::valueChanged, this, [this](int v) {
+        changed(m_doc.sliderTime, v);
+        showValue(m_sliderTime, m_timeValue, inSeconds);
+    });
+    connect(m_sliderStep, &QSlider::valueChanged, this, [this](int v) {
+        changed(m_doc.sliderStep, v);
+        showValue(m_sliderStep, m_stepValue, inSeconds);
+    });
     connect(m_commandEmulate, &QPushButton::clicked, this, [this] {
         m_frameKeys->raise();
         m_frameKeys->show();
@@ -188,7 +224,7 @@ void SettingsPanels::buildKeys()
 
     connect(m_keys, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            m_doc.selectedKeyIndex = qint16(id);
+            changed(m_doc.selectedKeyIndex, id);
     });
     connect(m_command8KeyDone, &QPushButton::clicked, this, [this] {
         m_frameKeys->hide();
@@ -213,6 +249,8 @@ void SettingsPanels::buildOther()
     m_labelTextSample->setFont(sample);
     m_sliderTextSize = slider(size, "SliderTextSize", QStringLiteral("Caption text size in points"), 8, 72, 5,
                               360, 1680, 3375, 375);
+    // No room beside the slider inside its frame: the size stands at the right of the frame's top line.
+    m_sizeValue = valueLabel(size, "LabelSizeValue", 3195, 0, 780, 225);
     namedLabel(size, "Label17", QStringLiteral("Smaller"), 120, 2160, 735, 255);
     QLabel* hint =
         namedLabel(size, "Label19", QStringLiteral("Move the slider to adjust size"), 1080, 2160, 2055, 255);
@@ -261,11 +299,11 @@ void SettingsPanels::buildOther()
     connect(m_sliderTextSize, &QSlider::valueChanged, this, &SettingsPanels::setCaptionTextSize);
     connect(m_scanColors, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            m_doc.selectedScanColor = qint16(id);
+            changed(m_doc.selectedScanColor, id);
     });
     connect(m_speech, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            m_doc.selectedSpeechMode = qint16(id);
+            changed(m_doc.selectedSpeechMode, id);
     });
     connect(m_cmdOtherDone, &QPushButton::clicked, this, [this] {
         m_state.changesNotSaved = 1;
@@ -278,7 +316,16 @@ void SettingsPanels::setCaptionTextSize(int points)
     QFont f = m_labelTextSample->font();
     f.setPointSize(points);
     m_labelTextSample->setFont(f);
-    m_state.captionTextSize = qint16(points);
+    changed(m_state.captionTextSize, points);
+    showValue(m_sliderTextSize, m_sizeValue, inPoints);
+}
+
+// A choice counts for the unsaved-changes question as soon as it is made, so quitting with a panel still
+// open never loses it; "Done" marks the file changed as well.
+void SettingsPanels::changed(qint16& setting, int value)
+{
+    setting = qint16(value);
+    m_state.changesNotSaved = 1;
 }
 
 void SettingsPanels::showScanSettings()
@@ -318,6 +365,9 @@ void SettingsPanels::refreshFromDocument()
         f.setPointSize(m_sliderTextSize->value());
         m_labelTextSample->setFont(f);
     }
+    showValue(m_sliderTime, m_timeValue, inSeconds);
+    showValue(m_sliderStep, m_stepValue, inSeconds);
+    showValue(m_sliderTextSize, m_sizeValue, inPoints);
 }
 
 QRadioButton* SettingsPanels::scanTypeOption(int scanType) const

@@ -49,6 +49,7 @@ private:
     void buildKeys();
     void buildOther();
     void setCaptionTextSize(int points);
+    void changed(qint16& setting, int value);
 
     QWidget* m_frameAdmin;
     EditorDocument& m_doc;
@@ -65,6 +66,9 @@ private:
     QSlider* m_sliderStep = nullptr;
     QSlider* m_sliderTextSize = nullptr;
     QLabel* m_labelTextSample = nullptr;
+    QLabel* m_timeValue = nullptr; // the sliders' values in words
+    QLabel* m_stepValue = nullptr;
+    QLabel* m_sizeValue = nullptr;
     QPushButton* m_commandEmulate = nullptr;
     QPushButton* m_command8 = nullptr;
     QPushButton* m_command8KeyDone = nullptr;

@@ -11,6 +11,9 @@ OuterGeometry::OuterGeometry(QWidget* window) : QObject(window), m_window(window
 {
     setObjectName(QStringLiteral("OuterGeometry"));
     window->installEventFilter(this);
+    m_recheck.setSingleShot(true);
+    m_recheck.setInterval(150);
+    connect(&m_recheck, &QTimer::timeout, this, &OuterGeometry::reapplyIfFrameChanged);
 }
 
 OuterGeometry* OuterGeometry::of(QWidget* window)
@@ -71,9 +74,20 @@ bool OuterGeometry::eventFilter(QObject* watched, QEvent* event)
 {
     // The frame becomes known (or changes) after mapping; a maximised window is the window manager's to place.
     const QEvent::Type type = event->type();
-    if (watched == m_window && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-        m_window->isVisible() && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+    if (watched == m_window && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                                type == QEvent::WindowStateChange)) {
+        reapplyIfFrameChanged();
+        // A window coming back from maximised gets its frame back after the events of its new size: the
+        // window manager tells the new frame apart, with no event of its own, so it is looked at again.
+        if (!m_recheck.isActive())
+            m_recheck.start();
+    }
+    return false;
+}
+
+void OuterGeometry::reapplyIfFrameChanged()
+{
+    if (m_window->isVisible() && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         frameMargins() != m_applied)
         apply();
-    return false;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -33,10 +34,12 @@ private:
     enum class Place { Keep, At, Centre };
     explicit OuterGeometry(QWidget* window);
     void apply();
+    void reapplyIfFrameChanged();
 
     QWidget* m_window;
     QSize m_size;
     Place m_place = Place::Keep;
     QPoint m_at;
     QMargins m_applied;
+    QTimer m_recheck;
 };

@@ -93,3 +93,20 @@ void WindowStyle::showCentred(QWidget* window)
     window->raise();
     window->activateWindow();
 }
+
+bool WindowStyle::isCovered(const QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    for (const QWidget* w = widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QPoint at = widget->mapTo(parent, middle);
+        const QObjectList& siblings = parent->children(); // bottom to top
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (above && !above->isWindow() && above->isVisible() && above->autoFillBackground() &&
+                !above->testAttribute(Qt::WA_TransparentForMouseEvents) && above->geometry().contains(at))
+                return true;
+        }
+    }
+    return false;
+}

@@ -28,6 +28,9 @@ void fitLabels(QWidget* window);
 // Left = (screen width - window width) / 2 and the same for the top, worked out in twips by the window's
 // outside, frame and title bar included.
 void centreOnScreen(QWidget* window);
+// Whether a panel in front (an opaque sibling of the widget or of one of its parents, stacked above it)
+// hides the middle of the widget, so that no one can see or click it.
+bool isCovered(const QWidget* widget);
 // Centres the window, shows it (not modal) and brings it to the front.
 void showCentred(QWidget* window);
 } // namespace WindowStyle

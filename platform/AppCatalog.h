@@ -11,6 +11,8 @@ struct InstalledApp {
     QString desktopFile; // full path of its launcher
     QString icon;        // a theme icon's name, a picture's full path, or "" for none
     QStringList categories; // the menus' categories: "WebBrowser", "TextEditor", "Game"…
+    bool terminal = false;  // runs in a terminal window (Terminal=true)
+    QString executable;     // the program its command line starts, as written there
 };
 
 // The installed applications that the desktop shows in its menus.

@@ -16,6 +16,8 @@ QList<InstalledApp> GioAppCatalog::installedApps()
                                            : QString::fromStdString(a.icon);
         app.categories =
             QString::fromStdString(a.categories).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        app.terminal = a.terminal;
+        app.executable = QFile::decodeName(QByteArray::fromStdString(a.executable));
         apps << app;
     }
     sortByName(apps);

@@ -19,7 +19,14 @@ std::vector<GioAppList::App> GioAppList::shownApplications()
         if (!file || !id || !name || !command || !*command)
             continue;
         const char* categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(info));
-        App app{id, name, file, {}, categories ? categories : ""};
+        const char* executable = g_app_info_get_executable(info);
+        App app{id,
+                name,
+                file,
+                {},
+                categories ? categories : "",
+                bool(g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(info), "Terminal")),
+                executable ? executable : ""};
         if (GIcon* icon = g_app_info_get_icon(info)) {
             if (G_IS_THEMED_ICON(icon)) {
                 const char* const* names = g_themed_icon_get_names(G_THEMED_ICON(icon));

@@ -12,6 +12,8 @@ struct App {
     std::string desktopFile; // full path of the launcher
     std::string icon;        // a theme icon's name, a picture's full path, or "" for none
     std::string categories;  // the menus' categories, each followed by ';'
+    bool terminal = false;   // Terminal=true: it runs in a terminal window
+    std::string executable;  // the program its command line starts
 };
 
 // The applications the desktop shows in its menus: hidden, broken and Exec-less launchers and those the

@@ -43,6 +43,12 @@ struct MadeUpDesktop {
         launcher("hidden", "Name=Hidden One\nExec=true\nHidden=true\n");
         launcher("nodisplay", "Name=Not In Menus\nExec=true\nNoDisplay=true\n");
         launcher("noexec", "Name=Without Exec\nIcon=zebra\n");
+        // Tilemate's own launcher, and a program that runs in a terminal.
+        const QString tilemate = dir.filePath(QStringLiteral("bin/tilemate"));
+        write(QStringLiteral("../bin/tilemate"), "#!/bin/sh\n");
+        QFile::setPermissions(tilemate, QFile::ReadOwner | QFile::ExeOwner);
+        launcher("org.tilemate.Tilemate", "Name=Tilemate\nExec=" + tilemate.toUtf8() + "\nIcon=zebra\n");
+        launcher("shell", "Name=Shell Tool\nExec=true\nTerminal=true\nIcon=zebra\nCategories=Utility;TextEditor;\n");
         write(QStringLiteral("applications/broken.desktop"), "this is not a launcher\n");
 
         write(QStringLiteral("icons/hicolor/index.theme"),
@@ -227,25 +233,35 @@ void TestChoosing::listShowsTheMenusApplicationsSortedAndFilters()
         names << a.name;
         files << a.desktopFile;
     }
-    QCOMPARE(names, (QStringList{QStringLiteral("abacus"), QStringLiteral("Plain Tool"), QStringLiteral("Writer"),
-                                 QStringLiteral("Zebra Paint")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("abacus"), QStringLiteral("Plain Tool"), QStringLiteral("Shell Tool"),
+                                 QStringLiteral("Tilemate"), QStringLiteral("Writer"), QStringLiteral("Zebra Paint")}));
     QCOMPARE(files.first(), desktop->app("abacus"));
     QCOMPARE(apps.first().icon, desktop->ownIcon);
     QCOMPARE(apps.last().icon, QStringLiteral("zebra"));
     QCOMPARE(apps.at(1).icon, QString());
+    QVERIFY(apps.at(2).terminal);
+    QVERIFY(!apps.at(1).terminal);
 
+    // Tilemate is not offered; a terminal program is marked as one.
     ProgramChooser chooser(apps, nullptr);
     chooser.show();
+    names = QStringList{QStringLiteral("abacus"), QStringLiteral("Plain Tool"),
+                        QStringLiteral("Shell Tool (runs in a terminal)"), QStringLiteral("Writer"),
+                        QStringLiteral("Zebra Paint")};
     QCOMPARE(chooser.shownNames(), names);
     QCOMPARE(chooser.list()->currentItem()->text(), QStringLiteral("abacus"));
     QTest::keyClicks(chooser.searchBox(), QStringLiteral("T"));
-    QCOMPARE(chooser.shownNames(), (QStringList{QStringLiteral("Plain Tool"), QStringLiteral("Writer"),
-                                                QStringLiteral("Zebra Paint")}));
+    QCOMPARE(chooser.shownNames(), (QStringList{QStringLiteral("Plain Tool"),
+                                                QStringLiteral("Shell Tool (runs in a terminal)"),
+                                                QStringLiteral("Writer"), QStringLiteral("Zebra Paint")}));
     QCOMPARE(chooser.list()->currentItem()->text(), QStringLiteral("Plain Tool"));
+    QTest::keyClick(chooser.searchBox(), Qt::Key_Down);
     QTest::keyClick(chooser.searchBox(), Qt::Key_Down);
     QCOMPARE(chooser.list()->currentItem()->text(), QStringLiteral("Writer"));
     QTest::keyClicks(chooser.searchBox(), QStringLiteral("OOL"));
-    QCOMPARE(chooser.shownNames(), QStringList{QStringLiteral("Plain Tool")});
+    QCOMPARE(chooser.shownNames(), (QStringList{QStringLiteral("Plain Tool"), QStringLiteral("Shell Tool (runs in a terminal)")}));
+    QTest::keyClicks(chooser.searchBox(), QStringLiteral(" ("));
+    QCOMPARE(chooser.shownNames(), QStringList{QStringLiteral("Shell Tool (runs in a terminal)")});
     QTest::keyClicks(chooser.searchBox(), QStringLiteral("x"));
     QCOMPARE(chooser.shownNames(), QStringList());
     QVERIFY(!chooser.chooseButton()->isEnabled());
@@ -419,7 +435,8 @@ void TestChoosing::sampleDesktopPrefersKindsOfPrograms()
         return InstalledApp{QLatin1String(name) + QStringLiteral(".desktop"), QLatin1String(name),
                             QStringLiteral("/apps/") + QLatin1String(name) + QStringLiteral(".desktop"),
                             icon ? QLatin1String(name) : QString(),
-                            QString::fromLatin1(categories).split(QLatin1Char(';'), Qt::SkipEmptyParts)};
+                            QString::fromLatin1(categories).split(QLatin1Char(';'), Qt::SkipEmptyParts), false,
+                            QString()};
     };
     const QList<InstalledApp> apps{app("atlas", "Education;"),           app("chess", "Game;BoardGame;"),
                                    app("files", "System;FileManager;"),  app("music", "AudioVideo;Player;"),

@@ -5,6 +5,7 @@
 #include "editor/FilePanels.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -14,6 +15,8 @@ class TestEditorLayout : public QObject {
 private slots:
     void pageLayout_data();
     void pageLayout();
+    void captionsFitBesideTheirBoxes_data();
+    void captionsFitBesideTheirBoxes();
     void panelLayout_data();
     void panelLayout();
     void linesAndColours();
@@ -42,7 +45,6 @@ void TestEditorLayout::pageLayout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRectF>("twips");
-    addControl("Label37", "Drag & Drop Here --->", 2595, 330, 1560, 270);
     addControl("PicDrop", "", 4185, 270, 1035, 990);
     addControl("Label3", "Program Name", 225, 705, 1140, 285);
     addControl("LabelDesc", "", 1440, 720, 2505, 285);
@@ -51,7 +53,6 @@ void TestEditorLayout::pageLayout_data()
     addControl("butShortcutClear", "Clear", 3150, 1410, 585, 255);
     addControl("CmdDragHelp", "Help", 3780, 1410, 585, 255);
     addControl("Label25", "Required", 4455, 1417, 720, 240);
-    addControl("Label15", "Shortcut Filename", 510, 1785, 705, 420);
     addControl("labelCmd", "", 1335, 1755, 3660, 585);
     addControl("Label22", "Add a Graphic", 285, 2550, 1260, 255);
     addControl("butGraphicClear", "Clear", 3150, 2535, 585, 255);
@@ -60,16 +61,12 @@ void TestEditorLayout::pageLayout_data()
     addControl("Cmdpaste", "Paste a Graphic from the Clipboard", 420, 3075, 3060, 360);
     addControl("ImagePic", "", 3855, 2895, 1020, 765);
     addControl("Label6", "Graphic Preview", 3795, 3690, 1245, 255);
-    addControl("Label4", "Graphic Filename", 555, 4020, 660, 375);
     addControl("Label23", "Auditory Scanning", 285, 4710, 1650, 270);
     addControl("butWaveClear", "Clear", 3150, 4710, 585, 255);
     addControl("CmdWaveHelp", "Help", 3780, 4710, 585, 255);
     addControl("Label1", "Optional", 4530, 4725, 645, 225);
-    addControl("Label2", "Wave Filename", 600, 5130, 645, 375);
     addControl("LabelWave", "", 1350, 5100, 3660, 465);
     addControl("CmdTestAuditory", "Click here to test auditory playback", 2115, 5775, 2895, 330);
-    addControl("Label5", "Phonetic spelling for synthesized speech (optional) -------------->", 255, 5970, 1425,
-               645);
     addControl("PhoenDesc", "", 1710, 6315, 3315, 285);
 }
 
@@ -87,6 +84,56 @@ void TestEditorLayout::pageLayout()
     QCOMPARE(ed.page(0)->geometry(), Twips::rect(60, 945, 5355, 6810));
     QCOMPARE(ed.page(19)->geometry(), ed.page(0)->geometry());
     QCOMPARE(ed.page(19)->findChild<QWidget*>(name)->geometry(), ed.page(0)->findChild<QWidget*>(name)->geometry());
+}
+
+void TestEditorLayout::captionsFitBesideTheirBoxes_data()
+{
+    // The caption, its text, its place in twips, and the box it names, which it faces.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRectF>("twips");
+    QTest::addColumn<QString>("box");
+    auto add = [](const char* name, const char* text, double l, double t, double w, double h, const char* box) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << QRectF(l, t, w, h)
+                            << QString::fromLatin1(box);
+    };
+    add("Label37", "Drag & Drop Here --->", 2595, 330, 1560, 270, "PicDrop");
+    add("Label15", "Shortcut Filename", 510, 1785, 705, 420, "labelCmd");
+    add("Label4", "Graphic Filename", 555, 4020, 660, 375, "LabelGraphic");
+    add("Label2", "Wave Filename", 600, 5130, 645, 375, "LabelWave");
+    add("Label5", "Phonetic spelling for synthesized speech (optional) -------------->", 255, 5970, 1425, 645,
+        "PhoenDesc");
+}
+
+void TestEditorLayout::captionsFitBesideTheirBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRectF, twips);
+    QFETCH(QString, box);
+    MainWindowFixture f;
+    f.form->menuItem("Administration")->trigger();
+    QWidget* page = f.form->editorMode()->page(0);
+    auto* caption = page->findChild<QLabel*>(name);
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), text);
+    // All of the text shows, in the fonts at hand: no word is cut, no line falls below the caption.
+    const QRect inside = caption->contentsRect();
+    const QRect drawn = caption->fontMetrics().boundingRect(inside, int(caption->alignment()) | Qt::TextWordWrap, text);
+    QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("%1 needs %2x%3 px, has %4x%5")
+                                                    .arg(name).arg(drawn.width()).arg(drawn.height())
+                                                    .arg(inside.width()).arg(inside.height())));
+    // It still faces its box from where it stood, and lies over no other control.
+    const QRect specified = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(caption->geometry().right(), specified.right());
+    QVERIFY(caption->geometry().intersects(specified));
+    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString n = other->objectName();
+        if (other == caption || n == "Shape1" || n.startsWith("Line") || (other->isHidden() && n != "ImagePic"))
+            continue;
+        QVERIFY2(!other->geometry().intersects(caption->geometry()), qPrintable(name + " lies over " + n));
+    }
+    QVERIFY(page->findChild<QWidget*>(box)->geometry().left() > caption->geometry().right());
 }
 
 void TestEditorLayout::panelLayout_data()

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <unistd.h>
@@ -120,9 +122,13 @@ private slots:
     void sectionClears();
     void typingMarksTheFileChanged();
     void pastedLineBreaksAreDropped();
+    void namesHaveNoLengthLimit_data();
+    void namesHaveNoLengthLimit();
     void guard_data();
     void guard();
     void openCancelThenQuitAsksNothing();
+    void settingChangedInAnOpenPanelIsAskedAbout_data();
+    void settingChangedInAnOpenPanelIsAskedAbout();
     void openFillsThePages();
     void openWithNoFiles();
     void openFailuresKeepTheBlankDesktop_data();
@@ -146,6 +152,14 @@ private slots:
     void missingCheckerboardIsDrawn();
     void testButtonAnnouncesThePage();
     void settingsAndHelpOpenFromTheirButtons();
+    void panelsAreCentredByTheWindowsOutside_data();
+    void panelsAreCentredByTheWindowsOutside();
+    void panelsKeepTheOrderTheyWereOpenedIn_data();
+    void panelsKeepTheOrderTheyWereOpenedIn();
+    void enterInAFileListActsAsItsButton_data();
+    void enterInAFileListActsAsItsButton();
+    void tabNeverReachesAControlUnderAPanel_data();
+    void tabNeverReachesAControlUnderAPanel();
 };
 
 void TestEditorMode::enteringStartsABlankDesktop()
@@ -379,6 +393,41 @@ void TestEditorMode::pastedLineBreaksAreDropped()
     QCOMPARE(e.doc().pages[0].phoneticSpelling, QStringLiteral("Story Time"));
 }
 
+void TestEditorMode::namesHaveNoLengthLimit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("pasted into the Program Name box") << "paste name";
+    QTest::newRow("pasted into the phonetic spelling box") << "paste spelling";
+    QTest::newRow("opened from a desktop file and saved again") << "open";
+}
+
+void TestEditorMode::namesHaveNoLengthLimit()
+{
+    QFETCH(QString, how);
+    Editor e;
+    const QString longName = QString(40000, QLatin1Char('n')) + QStringLiteral("end");
+    if (how == "open") {
+        DesktopEntry paint = e.realEntry("Paint");
+        paint.programName = longName;
+        e.writeDesktop("long.swd", {paint, e.realEntry("Music")});
+        const QByteArray before = e.read("long.swd");
+        e.open("long.swd");
+        QCOMPARE(e.page(0)->labelDesc()->text(), longName);
+        e.state().changesNotSaved = 1;
+        e.saveAs(QStringLiteral("long"));
+        QCOMPARE(e.read("long.swd"), before);
+        return;
+    }
+    QLineEdit* box = how == "paste name" ? e.page(0)->labelDesc() : e.page(0)->phoenDesc();
+    QGuiApplication::clipboard()->setText(longName);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("!"));
+    QCOMPARE(box->text(), longName + QLatin1Char('!'));
+    const DesktopEntry& entry = e.doc().pages[0];
+    QCOMPARE(how == "paste name" ? entry.programName : entry.phoneticSpelling, longName + QLatin1Char('!'));
+}
+
 void TestEditorMode::guard_data()
 {
     QTest::addColumn<QString>("item");
@@ -426,6 +475,42 @@ void TestEditorMode::openCancelThenQuitAsksNothing()
     QCOMPARE(e.exits, 1);
 }
 
+void TestEditorMode::settingChangedInAnOpenPanelIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("timed scanning chosen, then Quit") << "OptTimeScan" << "Quit";
+    QTest::newRow("the scanning rate moved, then Quit") << "SliderTime" << "Quit";
+    QTest::newRow("a scan key chosen, then Open") << "OptKeys36" << "MenuOpen";
+    QTest::newRow("the red highlight chosen, then New") << "OptScanColor1" << "MenuNew";
+    QTest::newRow("the caption size moved, then Quit") << "SliderTextSize" << "Quit";
+}
+
+void TestEditorMode::settingChangedInAnOpenPanelIsAskedAbout()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, item);
+    Editor e;
+    e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    e.click("CommandScan");
+    e.ed().settingsPanels().emulateButton()->click();
+    e.click("CmdOtherOptions");
+    QWidget* control = e.form->frameAdmin()->findChild<QWidget*>(change);
+    QVERIFY(control && control->isVisible());
+    if (auto* slider = qobject_cast<QSlider*>(control)) {
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() - 3, control->height() / 2));
+    }
+    e.messages.answerNext(false);
+    e.form->menuItem(item.toLatin1().constData())->trigger();
+    QCOMPARE(e.messages.boxes().size(), 1);
+    QVERIFY(e.messages.boxes().first().question);
+    QCOMPARE(e.exits, 0);
+    QVERIFY(e.ed().openPanel()->isHidden());
+}
+
 void TestEditorMode::openFillsThePages()
 {
     Editor e;
@@ -443,8 +528,6 @@ void TestEditorMode::openFillsThePages()
         listed << panel->fileList()->item(i)->text();
     QCOMPARE(listed, (QStringList{"A.SWD", "b.swd"}));
     QCOMPARE(panel->selectedFileName(), QStringLiteral("A.SWD"));
-    QCOMPARE(panel->pos(), QPoint(Twips::toPx((e.form->width() - panel->width()) * 15.0 / 2),
-                                  Twips::toPx((e.form->height() - panel->height()) * 15.0 / 2)));
 
     e.dragTo(9);
     panel->fileList()->setCurrentRow(1);
@@ -899,6 +982,147 @@ void TestEditorMode::settingsAndHelpOpenFromTheirButtons()
     e.form->menuItem("MenuNew")->trigger();
     QVERIFY(settings.scanTypeOption(4)->isChecked());
     QVERIFY(settings.scanColorOption(0)->isChecked());
+}
+
+// Opens one of the editor's panels as its button or menu item does; returns it.
+QWidget* openPanel(Editor& e, const QString& name)
+{
+    if (name == "FrameFile" || name == "FrameDelete" || name == "FrameSave") {
+        if (!QFile::exists(e.folder.file("a.swd")))
+            e.writeDesktop("a.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+        e.form->menuItem(name == "FrameFile" ? "MenuOpen" : name == "FrameSave" ? "MenuSave" : "MenuDelete")->trigger();
+    } else if (name == "FrameSetScan" || name == "FrameKeys") {
+        e.click("CommandScan");
+        if (name == "FrameKeys")
+            e.ed().settingsPanels().emulateButton()->click();
+    } else if (name == "FrameOther") {
+        e.click("CmdOtherOptions");
+    } else if (name == "FrameSavePaste") {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(picture);
+        e.page(e.state().currentEntry)->button("Cmdpaste")->click();
+    } else {
+        const char* help = name == "FrShortcutHelp" ? "CmdDragHelp" : name == "FrGraphicHelp" ? "CmdGraphicHelp" : "CmdWaveHelp";
+        e.page(e.state().currentEntry)->button(help)->click();
+    }
+    QWidget* panel = e.form->frameAdmin()->findChild<QWidget*>(name);
+    return panel && panel->isVisible() ? panel : nullptr;
+}
+
+void TestEditorMode::panelsAreCentredByTheWindowsOutside_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("Open a Desktop File") << "FrameFile";
+    QTest::newRow("Delete a Desktop File") << "FrameDelete";
+    QTest::newRow("Save a Pasted Graphic") << "FrameSavePaste";
+}
+
+void TestEditorMode::panelsAreCentredByTheWindowsOutside()
+{
+    QFETCH(QString, panel);
+    Editor e;
+    QWidget* p = openPanel(e, panel);
+    QVERIFY(p);
+    // Left = (window width - panel width) / 2 with the window's outer size, frame and title bar included.
+    const QSize outer = e.form->frameGeometry().size();
+    QVERIFY(outer != e.form->size());
+    QCOMPARE(p->pos(), QPoint(Twips::toPx((outer.width() - p->width()) * 15.0 / 2),
+                              Twips::toPx((outer.height() - p->height()) * 15.0 / 2)));
+}
+
+void TestEditorMode::panelsKeepTheOrderTheyWereOpenedIn_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Graphics Help, then Shortcut Help, a page change") << "FrGraphicHelp" << "FrShortcutHelp" << "page";
+    QTest::newRow("Auditory Scanning Help, then Other Options, a page change") << "FrWaveHelp" << "FrameOther" << "page";
+    QTest::newRow("Delete, then Scan Settings, a page change") << "FrameDelete" << "FrameSetScan" << "page";
+    QTest::newRow("Shortcut Help, then Graphics Help, a file opened") << "FrShortcutHelp" << "FrGraphicHelp" << "open";
+    QTest::newRow("Other Options, then Paste, a new desktop") << "FrameOther" << "FrameSavePaste" << "new";
+}
+
+void TestEditorMode::panelsKeepTheOrderTheyWereOpenedIn()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, then);
+    Editor e;
+    e.writeDesktop("b.swd", {e.realEntry("Paint"), e.realEntry("Music")});
+    QWidget* below = openPanel(e, first);
+    QWidget* above = openPanel(e, last);
+    QVERIFY(below && above);
+    if (then == "page")
+        e.dragTo(1);
+    else if (then == "open")
+        e.open("b.swd");
+    else
+        e.form->menuItem("MenuNew")->trigger();
+    QVERIFY(below->isVisible() && above->isVisible());
+    // Where the two overlap, the one opened last is seen.
+    const QRect both = below->geometry() & above->geometry();
+    QVERIFY(!both.isEmpty());
+    QWidget* seen = e.form->frameAdmin()->childAt(both.center());
+    QVERIFY2(seen == above || above->isAncestorOf(seen), qPrintable(seen->objectName()));
+}
+
+void TestEditorMode::enterInAFileListActsAsItsButton_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("Open: the chosen file is opened") << "FrameFile";
+    QTest::newRow("Delete: the chosen file is deleted") << "FrameDelete";
+}
+
+void TestEditorMode::enterInAFileListActsAsItsButton()
+{
+    QFETCH(QString, panel);
+    Editor e;
+    auto* p = qobject_cast<FileListPanel*>(openPanel(e, panel));
+    QVERIFY(p);
+    QCOMPARE(e.form->focusWidget(), p->fileList());
+    QTest::keyClick(p->fileList(), Qt::Key_Return);
+    QVERIFY(p->isHidden());
+    if (panel == "FrameFile") {
+        QCOMPARE(e.state().desktopFileName, QStringLiteral("a.swd"));
+        QCOMPARE(e.doc().pages[0].programName, QStringLiteral("Paint"));
+    } else {
+        QVERIFY(!QFile::exists(e.folder.file("a.swd")));
+        QCOMPARE(e.messages.texts(), QStringList{"File " + e.folder.file("a.swd") + " deleted"});
+    }
+}
+
+void TestEditorMode::tabNeverReachesAControlUnderAPanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    for (const char* name : {"FrameFile", "FrameSave", "FrameDelete", "FrameSetScan", "FrameKeys", "FrameOther",
+                             "FrShortcutHelp", "FrGraphicHelp", "FrWaveHelp", "FrameSavePaste"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestEditorMode::tabNeverReachesAControlUnderAPanel()
+{
+    QFETCH(QString, panel);
+    Editor e;
+    QVERIFY(QTest::qWaitForWindowActive(e.form.get()));
+    e.fill(0, e.realEntry("Paint"));
+    QVERIFY(openPanel(e, panel));
+    QSet<QWidget*> reached;
+    for (int n = 0; n < 120; ++n) {
+        QWidget* from = e.form->focusWidget();
+        QVERIFY(from);
+        QTest::keyClick(from, n < 60 ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* now = e.form->focusWidget();
+        // The control Tab lands on is the one a click on its middle reaches: nothing lies over it.
+        QWidget* hit = e.form->childAt(now->mapTo(e.form.get(), now->rect().center()));
+        QVERIFY2(hit == now || now->isAncestorOf(hit),
+                 qPrintable(now->objectName() + " lies under " + (hit ? hit->objectName() : QString())));
+        reached << now;
+    }
+    // Tab still goes round the editor: the row above the page and the open panel's own controls.
+    QVERIFY(reached.contains(e.ed().button("CmdMoveUp")));
+    QWidget* p = e.form->frameAdmin()->findChild<QWidget*>(panel);
+    QVERIFY(std::any_of(reached.begin(), reached.end(), [p](QWidget* w) { return p->isAncestorOf(w); }));
 }
 
 QTEST_MAIN(TestEditorMode)

@@ -12,8 +12,8 @@
 Q_DECLARE_METATYPE(DropDecision::Field)
 
 namespace {
-const QString Refused =
-    QStringLiteral("Only files with the extensions .bmp, .jpg, .gif, .lnk, or .wav can be dropped here");
+const QString Refused = QStringLiteral(
+    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, or .wav can be dropped here");
 
 struct Target {
     QLabel bullseye;
@@ -71,8 +71,16 @@ void TestFileDrops::firstDroppedItemDecides_data()
     QTest::newRow("a spaced name arrives decoded")
         << QByteArray("file:///pictures/my%20cat.bmp\r\n") << F::Graphic
         << QStringLiteral("/pictures/my cat.bmp") << none;
-    QTest::newRow("jpeg is refused: its last three letters are peg")
-        << QByteArray("file:///pictures/dog.jpeg\r\n") << F::None << none << Refused;
+    QTest::newRow("a png file becomes the graphic, as when chosen")
+        << QByteArray("file:///pictures/fox.png\r\n") << F::Graphic << QStringLiteral("/pictures/fox.png") << none;
+    QTest::newRow("a jpeg file becomes the graphic, as when chosen")
+        << QByteArray("file:///pictures/dog.jpeg\r\n") << F::Graphic << QStringLiteral("/pictures/dog.jpeg")
+        << none;
+    QTest::newRow("JPEG in capitals is a picture too")
+        << QByteArray("file:///pictures/DOG.JPEG\r\n") << F::Graphic << QStringLiteral("/pictures/DOG.JPEG")
+        << none;
+    QTest::newRow("a text file is refused, naming the types taken")
+        << QByteArray("file:///notes/list.txt\r\n") << F::None << none << Refused;
     QTest::newRow("an lnk file becomes the shortcut")
         << QByteArray("file:///apps/paint.lnk\r\n") << F::Shortcut << QStringLiteral("/apps/paint.lnk")
         << none;

@@ -26,16 +26,22 @@ struct Editor : MainWindowFixture {
     EntryPage* page(int i) const { return ed().page(i); }
     QImage preview(int i) const { return page(i)->imagePic()->pixmap().toImage(); }
 
-    // Drags the files from outside onto page i's bullseye and lets go, as the file manager does.
-    void drop(int i, const QStringList& paths) const
+    // Drags the files from outside onto page i's bullseye (or another control of the page) and lets go, as
+    // the file manager does; the drag goes where the window sends it, to the first control that takes drops.
+    void drop(int i, const QStringList& paths, QWidget* over = nullptr) const
     {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& p : paths)
             urls << QUrl::fromLocalFile(p);
         data.setUrls(urls);
-        QLabel* target = page(i)->picDrop();
-        const QPoint centre = target->rect().center();
+        data.setText(urls.isEmpty() ? QString() : urls.first().toString()); // as file managers add
+        QWidget* target = over ? over : page(i)->picDrop();
+        QPoint centre = target->rect().center();
+        while (!target->acceptDrops()) {
+            centre = target->mapToParent(centre);
+            target = target->parentWidget();
+        }
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent enter(centre, offered, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
@@ -50,7 +56,7 @@ struct Editor : MainWindowFixture {
         QImage img(40, 30, QImage::Format_RGB32);
         img.fill(colour);
         const QString path = folder.file(name);
-        img.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : "JPG");
+        img.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG");
         return path;
     }
 };
@@ -73,6 +79,8 @@ private slots:
     void dropReplacesThePictureAndItsPreview();
     void damagedPictureIsNamedButNotShown();
     void refusedDropChangesNothing();
+    void dropAnywhereOnThePageIsTheBullseyes_data();
+    void dropAnywhereOnThePageIsTheBullseyes();
     void pastedPictureGoesToThePageShownAtSave();
     void pasteWithoutAPicture();
 };
@@ -139,11 +147,39 @@ void TestPageFilling::refusedDropChangesNothing()
     const DesktopEntry before = e.entry(0);
     e.drop(0, {e.folder.write(QStringLiteral("notes.txt"), "x")});
     QCOMPARE(e.messages.texts(),
-             QStringList{QStringLiteral(
-                 "Only files with the extensions .bmp, .jpg, .gif, .lnk, or .wav can be dropped here")});
+             QStringList{QStringLiteral("Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, "
+                                        "or .wav can be dropped here")});
     QCOMPARE(e.entry(0), before);
     QCOMPARE(e.form->state().changesNotSaved, qint16(0));
     QCOMPARE(e.log.calls.filter(QStringLiteral("sound.")), QStringList());
+}
+
+void TestPageFilling::dropAnywhereOnThePageIsTheBullseyes_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on the Program Name box beside the bullseye") << "LabelDesc";
+    QTest::newRow("on the phonetic spelling box") << "PhoenDesc";
+    QTest::newRow("on the caption") << "Label37";
+    QTest::newRow("on a button") << "Cmdpaste";
+    QTest::newRow("on the page's own frame") << "FrameScan0";
+}
+
+void TestPageFilling::dropAnywhereOnThePageIsTheBullseyes()
+{
+    QFETCH(QString, where);
+    Editor e;
+    QTest::keyClicks(e.page(0)->labelDesc(), QStringLiteral("Paint"));
+    const QString fox = e.picture(QStringLiteral("fox.png"), Qt::red);
+    QWidget* over = where == "FrameScan0" ? e.page(0) : e.page(0)->findChild<QWidget*>(where);
+    QVERIFY(over);
+    e.drop(0, {fox}, over);
+    QCOMPARE(e.entry(0).graphicFile, fox);
+    QCOMPARE(middle(e.preview(0)), QColor(Qt::red));
+    // The name box keeps the typed name: no address of the file lands in it.
+    QCOMPARE(e.page(0)->labelDesc()->text(), QStringLiteral("Paint"));
+    QCOMPARE(e.page(0)->phoenDesc()->text(), QString());
+    QCOMPARE(e.entry(0).programName, QStringLiteral("Paint"));
+    QCOMPARE(e.messages.texts(), QStringList());
 }
 
 void TestPageFilling::pastedPictureGoesToThePageShownAtSave()

@@ -101,7 +101,7 @@ private slots:
     void optionWritesTheDocument();
     void slider_data();
     void slider();
-    void captionSampleFollowsTheSliderWithoutMarkingChanged();
+    void captionSampleFollowsTheSlider();
     void doneMarksChangedAndCloses_data();
     void doneMarksChangedAndCloses();
     void letterKeySurvivesUnseen();
@@ -305,7 +305,8 @@ void TestSettingsPanels::optionWritesTheDocument()
     QCOMPARE(setting(f, field), qint16(value));
     QCOMPARE(checkedIn(option->parentWidget(), true),
              QStringList{control}); // the others of its group are cleared
-    QCOMPARE(f.state.changesNotSaved, qint16(0));
+    // The choice counts for the unsaved-changes question at once, before "Done".
+    QCOMPARE(f.state.changesNotSaved, qint16(1));
     // Every group keeps exactly one selection.
     QCOMPARE(checkedIn(f.panels->frameSetScan()).size(), 2);
     QCOMPARE(checkedIn(f.panels->frameOther()).size(), 2);
@@ -347,6 +348,7 @@ void TestSettingsPanels::slider()
 
     // Moved by keys as a user would: each move lands in the document, and the ends hold.
     QCOMPARE(s->value(), int(setting(f, field)));
+    QCOMPARE(f.state.changesNotSaved, qint16(0));
     s->setFocus();
     QTest::keyClick(s, Qt::Key_End);
     QCOMPARE(setting(f, field), qint16(maximum));
@@ -360,10 +362,10 @@ void TestSettingsPanels::slider()
     QCOMPARE(setting(f, field), qint16(minimum + largeChange));
     QTest::keyClick(s, Qt::Key_Right);
     QCOMPARE(setting(f, field), qint16(minimum + largeChange + 1));
-    QCOMPARE(f.state.changesNotSaved, qint16(0));
+    QCOMPARE(f.state.changesNotSaved, qint16(1));
 }
 
-void TestSettingsPanels::captionSampleFollowsTheSliderWithoutMarkingChanged()
+void TestSettingsPanels::captionSampleFollowsTheSlider()
 {
     Fixture f;
     QLabel* sample = f.panels->labelTextSample();
@@ -374,11 +376,14 @@ void TestSettingsPanels::captionSampleFollowsTheSliderWithoutMarkingChanged()
     f.panels->sliderTextSize()->setValue(72);
     QCOMPARE(sample->font().pointSize(), 72);
     QCOMPARE(f.state.captionTextSize, qint16(72));
-    QCOMPARE(f.state.changesNotSaved, qint16(0));
+    QCOMPARE(f.state.changesNotSaved, qint16(1));
 
-    // A new desktop puts the caption size back to 8, on the slider, in the sample and in the state.
+    // A new desktop puts the caption size back to 8, on the slider, in the sample and in the state; showing
+    // it marks nothing changed.
     resetToBlankDesktop(f.doc, f.state, QStringLiteral("/tiles/checkers.jpg"));
+    f.state.changesNotSaved = 0;
     f.panels->refreshFromDocument();
+    QCOMPARE(f.state.changesNotSaved, qint16(0));
     QCOMPARE(f.panels->sliderTextSize()->value(), 8);
     QCOMPARE(sample->font().pointSize(), 8);
     QCOMPARE(f.state.captionTextSize, qint16(8));
