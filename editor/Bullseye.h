@@ -7,5 +7,5 @@
 class Bullseye : public QLabel {
     Q_OBJECT
 public:
-    explicit Bullseye(QWidget* parent) : QLabel(parent) {}
+    explicit Bullseye(QWidget* parent);
 };

@@ -231,6 +231,9 @@ void EditorMode::enterEditor()
     m_host.stopScanTimers();
     m_host.hostWindow()->showNormal();
     resetToBlankDesktop(m_host.editorDocument(), m_host.state(), checkersPath());
+    // Every page shows its picture from the first time on, the checkerboard of a blank page included,
+    // rather than an empty place until a file has once been opened.
+    m_host.editorDocument().previewVisible.fill(true);
     showWholeDocument();
     m_host.setBackColor(m_host.frameAdmin()->palette().color(QPalette::Window));
     m_host.frameBanner()->hide();

@@ -129,8 +129,9 @@ EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index
     QLabel* waveCaption = addLabel("Label2", QStringLiteral("Wave Filename"), 600, 5130, 645, 375);
     m_labelWave = addPathBox("LabelWave", QStringLiteral("Wave Filename"), 1350, 5100, 3660, 465);
     addButton("CmdTestAuditory", QStringLiteral("Click here to test auditory playback"), 2115, 5775, 2895, 330);
+    // The arrow is kept whole on a line of its own: a line may break between dashes, which cut it short.
     QLabel* spellingCaption = addLabel(
-        "Label5", QStringLiteral("Phonetic spelling for synthesized speech (optional) -------------->"), 255,
+        "Label5", QStringLiteral("Phonetic spelling for synthesized speech (optional)\n-------------->"), 255,
              5970, 1425, 645);
     m_phoenDesc = addTextBox("PhoenDesc", QStringLiteral("Phonetic spelling for synthesized speech"), 1710, 6315,
                              3315, 285);

@@ -36,10 +36,17 @@ def shown(obj, depth=0):
         yield from shown(child, depth + 1)
 
 
-def named(name):
+def named(name, interface=None):
+    """The first shown object of that name; with `interface`, the first that has it (a caption and the box it
+    names share a name)."""
     for obj in shown(app()):
         if obj.name == name:
-            return obj
+            if interface is None:
+                return obj
+            try:
+                return getattr(obj, interface)()
+            except NotImplementedError:
+                continue
     sys.exit(f"nothing named {name!r} is shown")
 
 
@@ -52,13 +59,13 @@ def main():
                 return
         print("none|")
     elif what == "text":
-        text = named(sys.argv[2]).queryText()
+        text = named(sys.argv[2], "queryText")
         print(text.getText(0, text.characterCount))
     elif what == "name":
         print(named(sys.argv[2]).name)
     elif what == "value":
-        obj = named(sys.argv[2])
-        print(f"{obj.queryValue().currentValue:g}|{obj.description}")
+        value = named(sys.argv[2], "queryValue")
+        print(f"{value.currentValue:g}|{named(sys.argv[2]).description}")
     elif what == "menu-under":
         under = named(sys.argv[2])
         for obj in [under] + list(shown(under)):

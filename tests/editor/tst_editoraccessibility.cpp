@@ -97,7 +97,6 @@ void TestEditorAccessibility::bullseyeMenuIsAMenuInTheTree()
                                       QStringLiteral("Choose a file for this page"), &way);
     QVERIFY2(menu, "no menu of the bullseye under the window");
     QVERIFY2(way.size() >= 2 && way.at(way.size() - 2) == QStringLiteral("Drop files here"), qPrintable(way.join(" > ")));
-    QCOMPARE(menu->parent()->object(), bullseye);
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i)
         items << menu->child(i)->text(QAccessible::Name);

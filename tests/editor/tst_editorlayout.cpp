@@ -116,10 +116,12 @@ void TestEditorLayout::captionsFitBesideTheirBoxes()
     QWidget* page = f.form->editorMode()->page(0);
     auto* caption = page->findChild<QLabel*>(name);
     QVERIFY(caption);
-    QCOMPARE(caption->text(), text);
+    // The words as given (a line of the phonetic caption may end where a blank stood).
+    QCOMPARE(caption->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), text);
     // All of the text shows, in the fonts at hand: no word is cut, no line falls below the caption.
     const QRect inside = caption->contentsRect();
-    const QRect drawn = caption->fontMetrics().boundingRect(inside, int(caption->alignment()) | Qt::TextWordWrap, text);
+    const QRect drawn =
+        caption->fontMetrics().boundingRect(inside, int(caption->alignment()) | Qt::TextWordWrap, caption->text());
     QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("%1 needs %2x%3 px, has %4x%5")
                                                     .arg(name).arg(drawn.width()).arg(drawn.height())
                                                     .arg(inside.width()).arg(inside.height())));

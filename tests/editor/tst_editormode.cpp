@@ -197,9 +197,9 @@ void TestEditorMode::enteringStartsABlankDesktop()
                  (DesktopEntry{"", "", "", f.folder.file("checkers.jpg"), ""}));
         QCOMPARE(ed.page(i)->labelGraphic()->text(), f.folder.file("checkers.jpg"));
         QCOMPARE(ed.page(i)->labelDesc()->text(), QString());
-        // The preview holds the checkerboard but stays hidden until a file is opened.
+        // The preview shows the checkerboard from the first time the editor opens.
         QVERIFY(!ed.page(i)->imagePic()->pixmap().isNull());
-        QVERIFY(ed.page(i)->imagePic()->isHidden());
+        QVERIFY(!ed.page(i)->imagePic()->isHidden());
         if (i > 0)
             QVERIFY(ed.page(i)->isHidden());
     }
@@ -541,7 +541,6 @@ void TestEditorMode::openFillsThePages()
     QCOMPARE(e.page(0)->labelWave()->text(), paint.waveFile);
     QVERIFY(!e.page(0)->imagePic()->isHidden());
     QVERIFY(!e.page(0)->imagePic()->pixmap().isNull());
-    QVERIFY(e.page(2)->imagePic()->isHidden());
     QCOMPARE(e.counter(), QStringLiteral("1 of 20"));
     QCOMPARE(e.scroll()->value(), 0);
     QCOMPARE(e.visiblePage(), 0);

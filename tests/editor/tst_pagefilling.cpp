@@ -91,7 +91,6 @@ void TestPageFilling::dropFillsOneField()
     const QString launcher = e.folder.write(QStringLiteral("Paint.DESKTOP"), "[Desktop Entry]\n");
     const QString wave = e.folder.write(QStringLiteral("hello.wav"), "RIFF");
     const QString cat = e.picture(QStringLiteral("cat.bmp"), Qt::red);
-    QVERIFY(e.page(0)->imagePic()->isHidden());
 
     e.drop(0, {launcher, cat});
     QCOMPARE(e.entry(0).shortcutFile, launcher);
@@ -99,7 +98,6 @@ void TestPageFilling::dropFillsOneField()
     QCOMPARE(e.entry(0).programName, QString());
     QCOMPARE(e.entry(0).graphicFile, e.folder.file(QStringLiteral("checkers.jpg")));
     QCOMPARE(e.form->state().changesNotSaved, qint16(1));
-    QVERIFY(e.page(0)->imagePic()->isHidden());
     QCOMPARE(e.log.calls, QStringList());
 
     e.drop(0, {wave});
