@@ -17,7 +17,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_box || !watched->isWidgetType())
+        // isNull(): the box may be part-way through its destruction, no longer a QMessageBox.
+        if (m_box.isNull() || !watched->isWidgetType())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -75,14 +76,16 @@ void showSwitchBox(QWidget* parent, const QString& title, const QString& text, Q
     const QPointer<QMessageBox> box = newBox(parent, title, text, QMessageBox::Ok);
     const QPointer<QMessageBox> outer = std::exchange(open, box);
     box->setWindowModality(Qt::NonModal);
-    SwitchAnswer answer(box);
-    QEventLoop loop;
-    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
-    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
-    box->show();
-    box->raise();
-    box->activateWindow();
-    loop.exec(QEventLoop::DialogExec);
+    {
+        SwitchAnswer answer(box);
+        QEventLoop loop;
+        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+        QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+        box->show();
+        box->raise();
+        box->activateWindow();
+        loop.exec(QEventLoop::DialogExec);
+    }
     delete box.data();
     open = outer;
 }
@@ -103,7 +106,7 @@ bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)
 
 bool QtMessageBoxes::takeSwitchPress()
 {
-    if (!m_switchBox || !m_switchBox->isVisible())
+    if (m_switchBox.isNull() || !m_switchBox->isVisible())
         return false;
     m_switchBox->done(QMessageBox::Ok);
     return true;
