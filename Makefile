@@ -3,7 +3,8 @@
 # make package  builds the Debian package build/tilemate_VERSION_ARCH.deb
 # make test SANITIZE=1  the same with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/)
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz/ and runs each for
-#            FUZZ_SECONDS; FUZZ_TARGETS picks some of them
+#            FUZZ_SECONDS (10 minutes: before a release); FUZZ_TARGETS picks some of them
+# make fuzz-keep  merges what the last fuzzing found into the corpus kept in fuzz/corpus/ (small inputs only)
 BUILD_TYPE ?= RelWithDebInfo
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
@@ -15,11 +16,13 @@ JOBS ?= $(shell nproc)
 # ccache hits across clones and work trees: paths inside the tree are hashed relative to it
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 600
+# Inputs are kept small, so the corpus can live in the repo.
+FUZZ_MAX_LEN ?= 4096
 FUZZ_TARGETS ?= fuzz_desktopfile fuzz_wave fuzz_picture
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps build run test package bench clean fuzz
+.PHONY: deps build run test package bench clean fuzz fuzz-keep
 
 deps:
 	scripts/install-deps
@@ -44,7 +47,16 @@ fuzz:
 	  echo "== $$t for $(FUZZ_SECONDS) s"; \
 	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 \
-	    -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
+	    -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
+	done
+
+fuzz-keep:
+	set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p fuzz/corpus/$$t; \
+	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	    $(FUZZ_BUILD)/fuzz/$$t -merge=1 -max_len=$(FUZZ_MAX_LEN) -rss_limit_mb=1024 \
+	    fuzz/corpus/$$t $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
 	done
 
 package: build

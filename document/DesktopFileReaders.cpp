@@ -21,8 +21,8 @@ QString missingMessage(const char* first, const QString& path, const QString& na
            QLatin1String(second);
 }
 
-// Reads and parses the file; on failure the report holds the reason.
-bool readFile(const QString& fileName, const QString& folder, Parsed* parsed, LoadReport* report)
+// Reads the file; on failure the report holds the reason.
+bool readFile(const QString& fileName, const QString& folder, QByteArray* bytes, LoadReport* report)
 {
     // A desktop file named on the command line may stand anywhere.
     QFile file(QDir::isAbsolutePath(fileName) ? fileName : programFile(folder, fileName));
@@ -35,7 +35,13 @@ bool readFile(const QString& fileName, const QString& folder, Parsed* parsed, Lo
         report->messages << QStringLiteral("The file %1 is too large to be a desktop file.").arg(fileName);
         return false;
     }
-    const QByteArray bytes = file.read(DesktopFileFormat::MaxFileBytes);
+    *bytes = file.read(DesktopFileFormat::MaxFileBytes);
+    return true;
+}
+
+// Parses what was read; on failure the report holds the reason.
+bool parseFile(const QByteArray& bytes, const QString& fileName, Parsed* parsed, LoadReport* report)
+{
     report->fingerprint = fileFingerprint(bytes);
     *parsed = DesktopFileFormat::parse(bytes);
     switch (parsed->problem) {
@@ -139,10 +145,21 @@ QString programFile(const QString& programFolder, const QString& fileName)
 
 LoadReport loadDesktopForRun(const QString& fileName, const QString& programFolder, AppState& state)
 {
+    state.entryProblem = 0;
+    LoadReport report;
+    QByteArray bytes;
+    if (!readFile(fileName, programFolder, &bytes, &report))
+        return report;
+    return loadDesktopBytesForRun(bytes, fileName, programFolder, state);
+}
+
+LoadReport loadDesktopBytesForRun(const QByteArray& bytes, const QString& fileName, const QString& programFolder,
+                                  AppState& state)
+{
     LoadReport report;
     state.entryProblem = 0;
     Parsed parsed;
-    if (!readFile(fileName, programFolder, &parsed, &report))
+    if (!parseFile(bytes, fileName, &parsed, &report))
         return report;
     if (parsed.entries.isEmpty()) {
         report.messages << QStringLiteral("The desktop file %1 holds no entries, so there is nothing to run.").arg(fileName);
@@ -198,11 +215,23 @@ LoadReport loadDesktopForRun(const QString& fileName, const QString& programFold
 LoadReport loadDesktopForEditing(const QString& fileName, const QString& programFolder, EditorDocument& doc,
                                  AppState& state)
 {
+    LoadReport report;
+    QByteArray bytes;
+    if (!readFile(fileName, programFolder, &bytes, &report)) {
+        resetToBlankDesktop(doc, state, programFile(programFolder, QStringLiteral("checkers.jpg")));
+        return report;
+    }
+    return loadDesktopBytesForEditing(bytes, fileName, programFolder, doc, state);
+}
+
+LoadReport loadDesktopBytesForEditing(const QByteArray& bytes, const QString& fileName,
+                                      const QString& programFolder, EditorDocument& doc, AppState& state)
+{
     const QString checkers = programFile(programFolder, QStringLiteral("checkers.jpg"));
     resetToBlankDesktop(doc, state, checkers);
     LoadReport report;
     Parsed parsed;
-    if (!readFile(fileName, programFolder, &parsed, &report))
+    if (!parseFile(bytes, fileName, &parsed, &report))
         return report;
     state.desktopFileName = fileName;
 

@@ -23,6 +23,12 @@ LoadReport loadDesktopForRun(const QString& fileName, const QString& programFold
 LoadReport loadDesktopForEditing(const QString& fileName, const QString& programFolder, EditorDocument& doc,
                                  AppState& state);
 
+// The same two readers over the bytes of a file already read, named `fileName` in their messages.
+LoadReport loadDesktopBytesForRun(const QByteArray& bytes, const QString& fileName, const QString& programFolder,
+                                  AppState& state);
+LoadReport loadDesktopBytesForEditing(const QByteArray& bytes, const QString& fileName,
+                                      const QString& programFolder, EditorDocument& doc, AppState& state);
+
 // Doubles every "&" so a caption shows it instead of taking it as an access key.
 QString captionForm(const QString& programName);
 

@@ -8,16 +8,16 @@
 #include "platform/FileAccess.h"
 
 
-SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
-                           const QString& programFolder, const MayReplace& mayReplace)
+SavePlan planDesktopFileSave(const EditorDocument& doc, const AppState& state, const QString& typedName)
 {
-    SaveResult result;
+    SavePlan plan;
+    SaveResult& result = plan.result;
     result.boxText = typedName;
     if (doc.filledPageCount() < 2) {
         result.outcome = SaveResult::Outcome::TooFewEntries;
         result.message = QStringLiteral("File must contain at least two entries");
         result.panelStaysOpen = true;
-        return result;
+        return plan;
     }
     const FileNameCheck name = applyFileNameRule(trimSpaces(typedName));
     result.boxText = name.boxText;
@@ -26,10 +26,10 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
         result.outcome = name.problem == FileNameCheck::Problem::Required  ? SaveResult::Outcome::NameRequired
                          : name.problem == FileNameCheck::Problem::NotValid ? SaveResult::Outcome::NameNotValid
                                                                             : SaveResult::Outcome::NameRefused;
-        return result;
+        return plan;
     }
 
-    DesktopFile file;
+    DesktopFile& file = plan.file;
     file.settings = {doc.selectedScanType, doc.selectedKeyIndex,        doc.sliderTime,         doc.sliderStep,
                      std::max<qint16>(state.captionTextSize, 8), doc.selectedScanColor, doc.selectedSpeechMode};
     for (const DesktopEntry& page : doc.pages) {
@@ -49,22 +49,34 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
                                             "whose name holds a line break, which a desktop file cannot store.\n"
                                             "Clear it and choose a file whose name has no line break.")
                                  .arg(QLatin1String(fields[k]), entry.programName);
-            return result;
+            return plan;
         }
         file.entries.append(entry);
     }
+    plan.fileName = name.fileName;
+    plan.bytes = DesktopFileFormat::write(file);
+    return plan;
+}
 
-    if (mayReplace && !mayReplace(name.fileName)) {
+SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QString& typedName,
+                           const QString& programFolder, const MayReplace& mayReplace)
+{
+    const SavePlan plan = planDesktopFileSave(doc, state, typedName);
+    SaveResult result = plan.result;
+    if (result.outcome != SaveResult::Outcome::Saved)
+        return result;
+    const QString& fileName = plan.fileName;
+    const DesktopFile& file = plan.file;
+    if (mayReplace && !mayReplace(fileName)) {
         result.outcome = SaveResult::Outcome::ReplaceDeclined;
         result.panelStaysOpen = true;
         return result;
     }
-    const QByteArray bytes = DesktopFileFormat::write(file);
-    const QString error = FileAccess::writeWhole(programFile(programFolder, name.fileName), bytes);
+    const QString error = FileAccess::writeWhole(programFile(programFolder, fileName), plan.bytes);
     if (!error.isEmpty()) {
         result.outcome = SaveResult::Outcome::WriteFailed;
         result.message = QStringLiteral("The desktop file %1 could not be saved:\n%2\nNothing was changed on disk.")
-                             .arg(name.fileName, error);
+                             .arg(fileName, error);
         return result;
     }
 
@@ -73,8 +85,8 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
     state.scanRateSeconds = file.settings.scanRateSeconds;
     state.stepDelaySeconds = file.settings.stepDelaySeconds;
     state.captionTextSize = file.settings.captionTextSize;
-    state.desktopFileName = name.fileName;
+    state.desktopFileName = fileName;
     state.changesNotSaved = 0;
-    result.fingerprint = fileFingerprint(bytes);
+    result.fingerprint = fileFingerprint(plan.bytes);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DesktopFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,6 +30,16 @@ struct SaveResult {
 
 // Asked with the final file name just before a file is written; false keeps the file on disk as it is.
 using MayReplace = std::function<bool(const QString& fileName)>;
+
+// What a save would write, decided without touching the disk: the file's final name and bytes, or in `result`
+// why nothing would be written.
+struct SavePlan {
+    SaveResult result;
+    QString fileName;
+    DesktopFile file;
+    QByteArray bytes;
+};
+SavePlan planDesktopFileSave(const EditorDocument& doc, const AppState& state, const QString& typedName);
 
 // Saves the editor's document under the name typed on the Save panel, in the program folder.
 // The write is atomic: a failed save leaves any earlier file whole and the document and AppState untouched.

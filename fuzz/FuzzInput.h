@@ -2,37 +2,34 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-// What the fuzz targets share: a Qt application for the image plugins, and a private folder where each input
-// is written as a file, because the readers under test read files.
+// What the fuzz targets share: one Qt application for the whole run (the image plugins need one), made before
+// the first input; every input is handed to the code under test in memory.
 namespace FuzzInput {
 
-inline QTemporaryDir& folder()
+inline void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "tilemate-fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
-    return dir;
+    // Qt's warnings about damaged input would be written for nearly every input, at a cost larger than the
+    // input's own; what matters is what the code does with it.
+    static const QtMessageHandler quiet = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                                                    const QString&) {});
+    Q_UNUSED(quiet);
 }
 
-inline QString write(const QString& name, const uint8_t* data, size_t size)
+// The input's bytes, without a copy: valid for the one call of the target.
+inline QByteArray bytes(const uint8_t* data, size_t size)
 {
-    const QString path = folder().filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    return path;
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 // A broken promise of the code under test: the fuzzer reports it like a crash.

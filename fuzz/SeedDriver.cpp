@@ -1,6 +1,6 @@
 // Runs a fuzz target over files without fuzzing: each seed is fed once, as libFuzzer would feed it. Built with
 // the normal compiler, so `make test` checks every seed without needing clang.
-// Usage: <target> [FILE_OR_FOLDER...]   (without arguments, the seed folder it was built for)
+// Usage: <target> [FILE_OR_FOLDER...]   (without arguments, the seed folder it was built for and its kept corpus)
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         roots << QFile::decodeName(argv[i]);
     if (roots.isEmpty())
-        roots << QStringLiteral(TILEMATE_SEED_DIR);
+        roots << QStringLiteral(TILEMATE_SEED_DIR) << QStringLiteral(TILEMATE_CORPUS_DIR);
     QStringList files;
     for (const QString& root : roots) {
         if (QFileInfo(root).isFile()) {

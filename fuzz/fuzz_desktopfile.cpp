@@ -45,26 +45,29 @@ void formatRoundTrip(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString folder = FuzzInput::folder().path();
-    FuzzInput::write(QStringLiteral("input.swd"), data, size);
-    formatRoundTrip(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    FuzzInput::ensureApplication();
+    // Where a program folder would be: the readers name the checkerboard in it, nothing is read or written there.
+    const QString folder = QStringLiteral("/nonexistent/tilemate-fuzz");
+    const QByteArray bytes = FuzzInput::bytes(data, size);
+    formatRoundTrip(bytes);
 
     AppState runState;
-    const LoadReport run = loadDesktopForRun(QStringLiteral("input.swd"), folder, runState);
+    const LoadReport run = loadDesktopBytesForRun(bytes, QStringLiteral("input.swd"), folder, runState);
     if (run.loaded && (runState.lastEntryIndex < 0 || runState.lastEntryIndex >= DesktopFile::MaxEntries))
         FuzzInput::fail("the run reader left an entry index outside the tiles");
 
     EditorDocument doc;
     AppState editState;
-    const LoadReport edit = loadDesktopForEditing(QStringLiteral("input.swd"), folder, doc, editState);
+    const LoadReport edit = loadDesktopBytesForEditing(bytes, QStringLiteral("input.swd"), folder, doc, editState);
     if (!edit.loaded || doc.filledPageCount() < 2)
         return 0;
-    const SaveResult saved = saveDesktopFile(doc, editState, QStringLiteral("round.swd"), folder);
-    if (saved.outcome != SaveResult::Outcome::Saved)
+    // What Save would write, read back as Open would read the file.
+    const SavePlan saved = planDesktopFileSave(doc, editState, QStringLiteral("round"));
+    if (saved.result.outcome != SaveResult::Outcome::Saved || saved.fileName != QStringLiteral("round.swd"))
         FuzzInput::fail("a document read from a file could not be saved");
     EditorDocument reread;
     AppState rereadState;
-    if (!loadDesktopForEditing(QStringLiteral("round.swd"), folder, reread, rereadState).loaded)
+    if (!loadDesktopBytesForEditing(saved.bytes, saved.fileName, folder, reread, rereadState).loaded)
         FuzzInput::fail("a saved file could not be read back");
     if (filledPages(reread) != filledPages(doc))
         FuzzInput::fail("saving and reading back changed the entries");

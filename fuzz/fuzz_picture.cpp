@@ -3,19 +3,24 @@
 #include "FuzzInput.h"
 #include "pictures/TilePictures.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    FuzzInput::ensureApplication();
     // Far below Qt's own limit, so a header that claims a huge picture costs little time per input.
-    QImageReader::setAllocationLimit(32);
-    const QString path = FuzzInput::write(QStringLiteral("input"), data, size);
+    QImageReader::setAllocationLimit(4);
+    QBuffer input;
+    input.setData(FuzzInput::bytes(data, size));
+    input.open(QIODevice::ReadOnly);
     const struct {
         qint32 width, height;
-    } tiles[] = {{1700, 1400}, {15000, 12000}};
+    } tiles[] = {{1700, 1400}, {6000, 5000}};
     for (const auto& tile : tiles) {
-        const DecodedPicture d = decodeTilePicture(path, tile.width, tile.height, 1.0);
+        input.seek(0);
+        const DecodedPicture d = decodeTilePicture(input, tile.width, tile.height, 1.0);
         if (d.image.isNull()) {
             if (d.error.isEmpty())
                 FuzzInput::fail("a picture was refused without a reason");

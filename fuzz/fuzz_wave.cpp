@@ -3,16 +3,22 @@
 #include "FuzzInput.h"
 #include "platform/WaveTrack.h"
 
+#include <QBuffer>
+
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzInput::write(QStringLiteral("input.wav"), data, size);
+    FuzzInput::ensureApplication();
+    const QByteArray bytes = FuzzInput::bytes(data, size);
     const AudioVoice::Format out{44100, 2};
     constexpr int Frames = 512;
     std::vector<float> buffer(size_t(Frames) * size_t(out.channels));
     for (bool loop : {false, true}) {
-        const auto track = WaveTrack::open(path, loop, out);
+        auto device = std::make_unique<QBuffer>();
+        device->setData(bytes);
+        device->open(QIODevice::ReadOnly);
+        const auto track = WaveTrack::open(std::move(device), loop, out);
         if (!track)
             continue;
         if (!(track->seconds() > 0))

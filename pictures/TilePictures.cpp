@@ -68,14 +68,11 @@ QImage shrink(QImage image, QSize target)
 } // namespace
 
 namespace {
-// Opens the picture and reads its header; `size` gives the wanted size from the picture's own.
-QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, PictureDecode mode,
+// Reads the picture's header from the device; `size` gives the wanted size from the picture's own.
+QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, PictureDecode mode,
               const std::atomic<bool>* cancelled, QString* error)
 {
-    CancellableFile file(path, cancelled);
-    if (!FileAccess::openRegular(file, error))
-        return {};
-    QImageReader reader(&file);
+    QImageReader reader(&device);
     const QSize own = reader.size();
     if (!own.isValid() || own.isEmpty()) {
         *error = reader.errorString();
@@ -116,19 +113,41 @@ QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, 
     }
     return shrink(std::move(image), target);
 }
-} // namespace
 
-DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
-                                 PictureDecode mode, const std::atomic<bool>* cancelled)
+QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, PictureDecode mode,
+              const std::atomic<bool>* cancelled, QString* error)
+{
+    CancellableFile file(path, cancelled);
+    if (!FileAccess::openRegular(file, error))
+        return {};
+    return decode(file, size, mode, cancelled, error);
+}
+
+// A tile's picture from a path or from a device open for reading.
+template <typename Source>
+DecodedPicture decodeForTile(Source& source, qint32 tileWidth, qint32 tileHeight, qreal dpr, PictureDecode mode,
+                             const std::atomic<bool>* cancelled)
 {
     DecodedPicture d;
     const auto shown = [&](QSize own) {
         d.shownTwips = fitPictureInTile(QSizeF(own) * TwipsPerPixel, tileWidth, tileHeight);
         return pixelsFor(d.shownTwips, dpr);
     };
-    d.image = decode(path, shown, mode, cancelled, &d.error);
+    d.image = decode(source, shown, mode, cancelled, &d.error);
     d.image.setDevicePixelRatio(dpr);
     return d;
+}
+} // namespace
+
+DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
+                                 PictureDecode mode, const std::atomic<bool>* cancelled)
+{
+    return decodeForTile(path, tileWidth, tileHeight, dpr, mode, cancelled);
+}
+
+DecodedPicture decodeTilePicture(QIODevice& device, qint32 tileWidth, qint32 tileHeight, qreal dpr)
+{
+    return decodeForTile(device, tileWidth, tileHeight, dpr, PictureDecode::Scaled, nullptr);
 }
 
 QImage decodePictureAt(const QString& path, QSize size, QString* error, PictureDecode mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -33,6 +34,9 @@ struct DecodedPicture {
 DecodedPicture decodeTilePicture(const QString& path, qint32 tileWidth, qint32 tileHeight, qreal devicePixelRatio,
                                  PictureDecode mode = PictureDecode::Scaled,
                                  const std::atomic<bool>* cancelled = nullptr);
+
+// The same from a device open for reading (a picture in memory, say).
+DecodedPicture decodeTilePicture(QIODevice& device, qint32 tileWidth, qint32 tileHeight, qreal devicePixelRatio);
 
 // A picture decoded to exactly `size` pixels, stretched when its proportions differ (as the editor's previews
 // show pictures), with the same care as a tile's; null with the reason in `error` when it cannot be.

@@ -5,10 +5,7 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace FileAccess {
@@ -44,45 +41,6 @@ QString writeWhole(const QString& path, const QByteArray& bytes)
     if (!out.commit())
         return out.errorString();
     return {};
-}
-
-int openRegularDescriptor(const QString& path, QString* error)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
-    if (path.isEmpty() || name.contains('\0')) {
-        tell(error, QStringLiteral("No such file or directory"));
-        return -1;
-    }
-    // Looked at first, so a device is never opened at all.
-    if (::stat(name.constData(), &before) != 0) {
-        tell(error, qt_error_string(errno));
-        return -1;
-    }
-    if (!S_ISREG(before.st_mode)) {
-        tell(error, S_ISDIR(before.st_mode) ? Folder : NotOrdinary);
-        return -1;
-    }
-    // Without waiting, should it have been swapped for a pipe since: that is then seen and refused.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        tell(error, qt_error_string(errno));
-        return -1;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        tell(error, NotOrdinary);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-#else
-    Q_UNUSED(path);
-    tell(error, QStringLiteral("Not available on this system"));
-    return -1;
-#endif
 }
 
 bool openRegular(QFile& file, QString* error)

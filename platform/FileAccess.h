@@ -18,10 +18,6 @@ QString writeWhole(const QString& path, const QByteArray& bytes);
 // is opened. False with *error saying why.
 bool openRegular(QFile& file, QString* error = nullptr);
 
-// The same for a caller that wants the operating system's descriptor (a library that reads it itself): -1 when
-// refused, with *error saying why. The caller closes it.
-int openRegularDescriptor(const QString& path, QString* error = nullptr);
-
 // The whole of an ordinary file of at most `maxBytes`; false with *error saying why when it cannot be read or
 // is larger.
 bool readWhole(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error = nullptr);

@@ -4,7 +4,6 @@
 #include "platform/SampleConverter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <sndfile.h>
 
@@ -12,9 +11,51 @@
 
 namespace {
 constexpr sf_count_t ChunkFrames = 1024;
+
+// libsndfile reads the wave through the device, whatever it is: a file, or bytes in memory. A position past the
+// end is allowed, as in a file, and reads nothing there.
+struct DeviceReader {
+    QIODevice* device = nullptr;
+    qint64 position = 0;
+};
+
+DeviceReader& readerOf(void* user)
+{
+    return *static_cast<DeviceReader*>(user);
+}
+
+SF_VIRTUAL_IO deviceIo()
+{
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* user) -> sf_count_t { return readerOf(user).device->size(); };
+    io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
+        DeviceReader& r = readerOf(user);
+        const qint64 base = whence == SEEK_CUR ? r.position : whence == SEEK_END ? r.device->size() : 0;
+        if (base + offset < 0)
+            return -1;
+        r.position = base + offset;
+        return r.position;
+    };
+    io.read = [](void* ptr, sf_count_t count, void* user) -> sf_count_t {
+        DeviceReader& r = readerOf(user);
+        if (r.position >= r.device->size() || (r.device->pos() != r.position && !r.device->seek(r.position)))
+            return 0;
+        const qint64 n = r.device->read(static_cast<char*>(ptr), count);
+        if (n <= 0)
+            return 0;
+        r.position += n;
+        return n;
+    };
+    io.write = [](const void*, sf_count_t, void*) -> sf_count_t { return 0; };
+    io.tell = [](void* user) -> sf_count_t { return readerOf(user).position; };
+    return io;
+}
 } // namespace
 
 struct WaveTrack::Decoder {
+    std::unique_ptr<QIODevice> device;
+    DeviceReader reader;
+    SF_VIRTUAL_IO io = deviceIo();
     SNDFILE* file = nullptr;
     SF_INFO info{};
     std::unique_ptr<SampleConverter> converter;
@@ -44,18 +85,19 @@ struct WaveTrack::Decoder {
 
 std::shared_ptr<WaveTrack> WaveTrack::open(const QString& path, bool loop, AudioVoice::Format out)
 {
-    auto d = std::make_unique<Decoder>();
-#ifdef Q_OS_UNIX
     // Only ordinary files: opening a pipe or a device could block the caller.
-    const int fd = FileAccess::openRegularDescriptor(path);
-    if (fd < 0)
+    auto file = std::make_unique<QFile>(path);
+    if (path.isEmpty() || !FileAccess::openRegular(*file))
         return nullptr;
-    d->file = sf_open_fd(fd, SFM_READ, &d->info, SF_TRUE);
-#else
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return nullptr;
-    d->file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &d->info);
-#endif
+    return open(std::move(file), loop, out);
+}
+
+std::shared_ptr<WaveTrack> WaveTrack::open(std::unique_ptr<QIODevice> device, bool loop, AudioVoice::Format out)
+{
+    auto d = std::make_unique<Decoder>();
+    d->device = std::move(device);
+    d->reader.device = d->device.get();
+    d->file = sf_open_virtual(&d->io, SFM_READ, &d->info, &d->reader);
     // A rate or channel count no real file has is treated like a damaged file: silent.
     if (!d->file || d->info.frames <= 0 || !SampleConverter::rateIsPlayable(d->info.samplerate) ||
         d->info.channels <= 0 || d->info.channels > SampleConverter::MaxChannels)

@@ -3,6 +3,7 @@
 #include "platform/AudioTrack.h"
 #include "platform/AudioVoice.h"
 
+#include <QIODevice>
 #include <QString>
 #include <memory>
 
@@ -11,6 +12,8 @@ class WaveTrack final : public AudioTrack {
 public:
     // Null when the file is missing or cannot be played.
     static std::shared_ptr<WaveTrack> open(const QString& path, bool loop, AudioVoice::Format out);
+    // The same over a device open for reading (a wave in memory, say), which the track keeps.
+    static std::shared_ptr<WaveTrack> open(std::unique_ptr<QIODevice> device, bool loop, AudioVoice::Format out);
     ~WaveTrack() override;
 
     int read(float* out, int frames) override;

@@ -146,7 +146,6 @@ void TestFileAccess::onlyOrdinaryFilesAreOpened()
         QCOMPARE(file.fileName(), path); // the name stays, for readers that go by its suffix
     } else {
         QVERIFY(!file.isOpen());
-        QCOMPARE(FileAccess::openRegularDescriptor(path), -1);
     }
     if (socketFd >= 0)
         ::close(socketFd);
