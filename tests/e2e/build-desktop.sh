@@ -79,7 +79,8 @@ click "$name_x" "$name_y"
 typed "Paint"
 drag "$work/files/Paint.desktop" "$bullseye_x" "$bullseye_y"
 drag "$work/files/paint.bmp" "$bullseye_x" "$bullseye_y"
-drag "$work/files/hello.wav" "$bullseye_x" "$bullseye_y"
+# Let go on the name box beside the bullseye: the whole page takes files, and the typed name stays.
+drag "$work/files/hello.wav" "$name_x" "$name_y"
 # The dropped picture shows in the preview (3855, 2895 twips on the page).
 preview_x=$((11 + $(px 3855) + 30)) preview_y=$((top + 63 + $(px 2895) + 25))
 wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = D04040 || fail "the dropped picture is not in the preview"

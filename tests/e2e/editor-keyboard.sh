@@ -119,7 +119,7 @@ menu_file 1
 expect_left=$(( $(px 105) + $(px $(( (ow * 15 - 3345) / 2 )) ) ))
 expect_top=$(( client_top + $(px $(( (oh * 15 - 4305) / 2 )) ) ))
 top=$(first_row $(( expect_left + 20 )) 500 000080)
-row=$(import -window "$win" -crop "300x1+0+$(( expect_top + 20 ))" -depth 8 txt:- | grep -m1 '#000080' | cut -d, -f1)
+row=$(import -window "$win" -crop "300x1+0+$(( expect_top + 20 ))" -depth 8 txt:- | grep -m1 '#000080' | cut -d, -f1 || true)
 (( ${top:-0} >= expect_top - 1 && ${top:-0} <= expect_top + 1 && ${row:-0} >= expect_left - 1 && ${row:-0} <= expect_left + 1 )) ||
   fail "the Open panel stands at ($row, $top), not ($expect_left, $expect_top)"
 xdotool key Escape
@@ -140,11 +140,13 @@ xdotool key Return
 wait_for 5 test -f "$work/home/data/Trash/files/a.swd" || fail "a.swd is not in the trash"
 [[ ! -e "$work/prog/a.swd" ]] || fail "a.swd is still in the program folder"
 grep -q "^Path=$work/prog/a.swd$" "$work/home/data/Trash/info/a.swd.trashinfo" || fail "the trash does not know where a.swd came from"
+sleep 1
 xdotool key Return # the message "File … deleted"
+sleep 0.5
 echo "ok: the last panel opened stays in front; Enter deletes into the desktop's trash"
 
 # --- the scan settings: the rate in words; Tab never lands on the page under the panel ---
-admin_click $(( $(px 4590) + 27 )) $(( $(px 105) + 26 ))
+admin_click $(( $(px 4590) + 27 )) $(( $(px 105) + 8 )) # above the Other Options panel, still open
 expect "2|2 seconds" value "Seconds between steps of timed scanning"
 expect "2 seconds" name "2 seconds" # the words beside the slider
 under=("Program Name" "Phonetic spelling for synthesized speech" "Drop files here" "Clear the shortcut" "Help on shortcuts"
