@@ -18,9 +18,9 @@
 #include "editor/SettingsPanels.h"
 #include "host/ModeHost.h"
 #include "host/WindowStyle.h"
+#include "media/AuditoryCues.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Trash.h"
-#include "run/AuditoryCues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +124,7 @@ void EditorMode::buildControls()
         connect(new FileDropTarget(p), &FileDropTarget::dropped, this,
                 [this, i](const QList<QUrl>& urls) { dropOnPage(i, urls); });
         connect(p->button("Cmdpaste"), &QPushButton::clicked, this, &EditorMode::pasteGraphic);
-        new PageChoosers(*this, m_host, i);
+        new PageChoosers(p, m_host, i, [this](int page, const DropDecision& chosen) { takeFile(page, chosen); });
     }
 
     auto addButton = [admin](const char* name, const QString& text, double l, double t, double w, double h) {

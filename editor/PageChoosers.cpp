@@ -4,7 +4,6 @@
 #include "document/EditorDocument.h"
 #include "editor/BullseyeMenu.h"
 #include "editor/DropRule.h"
-#include "editor/EditorMode.h"
 #include "editor/EntryPage.h"
 #include "editor/ProgramChooser.h"
 #include "editor/ProgramEntry.h"
@@ -25,9 +24,9 @@ QString bothCases(const QStringList& extensions)
 }
 } // namespace
 
-PageChoosers::PageChoosers(EditorMode& editor, ModeHost& host, int page)
-    : QObject(editor.page(page)), m_editor(editor), m_host(host), m_page(page),
-      m_menu(new BullseyeMenu(editor.page(page)->picDrop()))
+PageChoosers::PageChoosers(EntryPage* page, ModeHost& host, int pageIndex, TakeFile takeFile)
+    : QObject(page), m_host(host), m_page(pageIndex), m_takeFile(std::move(takeFile)),
+      m_menu(new BullseyeMenu(page->picDrop()))
 {
     connect(m_menu, &BullseyeMenu::choosePicture, this, &PageChoosers::choosePicture);
     connect(m_menu, &BullseyeMenu::chooseProgram, this, &PageChoosers::chooseProgram);
@@ -56,7 +55,7 @@ void PageChoosers::chooseFile(const char* name, const QString& title, const QStr
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     connect(dialog, &QFileDialog::fileSelected, this, [this, field](const QString& path) {
-        m_editor.takeFile(m_page, decideChosenFile(DropDecision::Field(field), path));
+        m_takeFile(m_page, decideChosenFile(DropDecision::Field(field), path));
     });
     dialog->open();
 }
@@ -81,9 +80,9 @@ void PageChoosers::useProgram(const InstalledApp& app)
     const QString checkers = m_host.services().folder.file(QStringLiteral("checkers.jpg"));
     const ProgramFill fill = fillEntryWithProgram(filled, app, m_host.services().folder.path(), checkers);
     m_host.editorDocument().pages[size_t(m_page)].programName = filled.programName;
-    m_editor.takeFile(m_page, decideChosenFile(DropDecision::Field::Shortcut, filled.shortcutFile));
+    m_takeFile(m_page, decideChosenFile(DropDecision::Field::Shortcut, filled.shortcutFile));
     if (!fill.picture.isEmpty())
-        m_editor.takeFile(m_page, decideChosenFile(DropDecision::Field::Graphic, fill.picture));
+        m_takeFile(m_page, decideChosenFile(DropDecision::Field::Graphic, fill.picture));
     if (!fill.problem.isEmpty())
         m_host.services().messages->inform(fill.problem);
 }

@@ -4,9 +4,12 @@
 
 #include <QObject>
 
+#include <functional>
+
 class BullseyeMenu;
-class EditorMode;
+class EntryPage;
 class ModeHost;
+struct DropDecision;
 
 // The bullseye menu's three choices for one page. A chosen picture or sound goes the way a dropped file
 // goes; a chosen program fills the page's shortcut, its name when it has none and, on the checkerboard,
@@ -14,7 +17,9 @@ class ModeHost;
 class PageChoosers : public QObject {
     Q_OBJECT
 public:
-    PageChoosers(EditorMode& editor, ModeHost& host, int page);
+    // What a chosen file does to a page: the editor takes it the way it takes a dropped one.
+    using TakeFile = std::function<void(int page, const DropDecision& chosen)>;
+    PageChoosers(EntryPage* page, ModeHost& host, int pageIndex, TakeFile takeFile);
 
     BullseyeMenu* menu() const { return m_menu; }
     void choosePicture();
@@ -25,8 +30,8 @@ public:
 private:
     void chooseFile(const char* name, const QString& title, const QString& filter, int field);
 
-    EditorMode& m_editor;
     ModeHost& m_host;
     int m_page;
+    TakeFile m_takeFile;
     BullseyeMenu* m_menu;
 };

@@ -2,10 +2,10 @@
 
 #include "document/AppState.h"
 #include "document/FileChecks.h"
+#include "media/AuditoryCues.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
-#include "run/AuditoryCues.h"
 #include "run/IntervalTimer.h"
 #include "run/RunView.h"
 

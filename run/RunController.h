@@ -1,7 +1,7 @@
 #pragma once
 
+#include "media/AuditoryCues.h"
 #include "media/Sound.h"
-#include "run/AuditoryCues.h"
 #include "platform/ProgramFolder.h"
 #include "run/ScanEngine.h"
 #include "run/TileLook.h"

@@ -7,9 +7,9 @@
 #include "document/AppState.h"
 #include "document/DesktopFileFormat.h"
 #include "document/DesktopFileReaders.h"
+#include "media/AuditoryCues.h"
 #include "media/Sound.h"
 #include "platform/ProgramFolder.h"
-#include "run/AuditoryCues.h"
 
 #include <QTest>
 

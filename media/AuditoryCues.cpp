@@ -1,4 +1,4 @@
-#include "run/AuditoryCues.h"
+#include "media/AuditoryCues.h"
 
 #include "document/AppState.h"
 #include "document/FileChecks.h"
