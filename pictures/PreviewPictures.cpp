@@ -1,10 +1,7 @@
 #include "pictures/PreviewPictures.h"
 
 #include "assets/Checkerboard.h"
-
-#include <atomic>
-#include <thread>
-#include <vector>
+#include "pictures/PictureLoader.h"
 
 namespace {
 PreviewPicture decode(const QString& path, QSize size, PictureDecode mode)
@@ -16,22 +13,19 @@ PreviewPicture decode(const QString& path, QSize size, PictureDecode mode)
 } // namespace
 
 QList<PreviewPicture> decodePreviews(const QStringList& paths, QSize sizePx, const QString& checkersPath,
-                                     PictureDecode mode, int threads)
+                                     PictureDecode mode)
 {
     const int count = int(paths.size());
-    std::vector<PreviewPicture> decoded(size_t(count), PreviewPicture{});
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < count; i = next++)
-            if (!paths.at(i).isEmpty() && paths.at(i) != checkersPath)
-                decoded[size_t(i)] = decode(paths.at(i), sizePx, mode);
-    };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < std::min(threads, count); ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& w : workers)
-        w.join();
+    PictureLoader loader(count, [&](int i, const std::atomic<bool>&) {
+        TilePicture decoded;
+        if (!paths.at(i).isEmpty() && paths.at(i) != checkersPath) {
+            PreviewPicture p = decode(paths.at(i), sizePx, mode);
+            decoded.image = std::move(p.image);
+            decoded.problem = std::move(p.problem);
+        }
+        return decoded;
+    });
+    const QList<TilePicture> decoded = loader.loadAll();
 
     // The checkerboard is decoded once however many pages show it.
     QImage checkers;
@@ -46,7 +40,7 @@ QList<PreviewPicture> decodePreviews(const QStringList& paths, QSize sizePx, con
         if (paths.at(i) == checkersPath && !checkersPath.isEmpty())
             out << PreviewPicture{checkers, {}};
         else
-            out << decoded[size_t(i)];
+            out << PreviewPicture{decoded.at(i).image, decoded.at(i).problem};
     }
     return out;
 }

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // The pictures of the editor's previews, each decoded straight to the preview's size (stretched, as the
-// preview shows it), on a few threads so that opening a desktop of large photographs stays quick.
+// preview shows it), on the loader's threads so that opening a desktop of large photographs stays quick.
 struct PreviewPicture {
     QImage image;    // null for an empty path or a picture that could not be decoded
     QString problem; // why a named picture could not be decoded; empty otherwise
@@ -16,4 +16,4 @@ struct PreviewPicture {
 
 // The checkerboard path, when its file is missing or damaged, gets the checkerboard drawn in code.
 QList<PreviewPicture> decodePreviews(const QStringList& paths, QSize sizePx, const QString& checkersPath,
-                                     PictureDecode mode = PictureDecode::Scaled, int threads = 2);
+                                     PictureDecode mode = PictureDecode::Scaled);

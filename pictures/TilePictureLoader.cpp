@@ -1,12 +1,5 @@
 #include "pictures/TilePictureLoader.h"
 
-struct TilePictureLoader::Shared {
-    std::atomic<bool> cancelled{false};
-    std::once_flag checkersOnce;
-    TilePicture checkers;
-    bool checkersUnusable = false;
-};
-
 TilePictureLoader::Decoder TilePictureLoader::standardDecoder(PictureDecode mode)
 {
     return [mode](const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
@@ -20,58 +13,33 @@ TilePictureLoader::TilePictureLoader(const QStringList& paths, qint32 tileWidth,
                                      QObject* parent)
     : QObject(parent), m_paths(paths), m_tileWidth(tileWidth), m_tileHeight(tileHeight),
       m_checkersPath(checkersPath), m_dpr(devicePixelRatio), m_decoder(std::move(decoder)),
-      m_shared(std::make_shared<Shared>())
+      m_loader(int(paths.size()), [this](int i, const std::atomic<bool>& cancelled) { return picture(i, cancelled); })
 {
-    // Two decoders at once: more only compete with the window for a small machine's cores.
-    m_pool.setMaxThreadCount(2);
+    connect(&m_loader, &PictureLoader::pictureReady, this, &TilePictureLoader::pictureReady);
+    connect(&m_loader, &PictureLoader::finished, this, [this] { emit finished(m_checkersUnusable); });
 }
 
-TilePictureLoader::~TilePictureLoader()
+TilePicture TilePictureLoader::picture(int index, const std::atomic<bool>& cancelled)
 {
-    // A decode in progress reads no further once cancelled, so this wait is short.
-    m_shared->cancelled = true;
-    m_pool.clear();
-    m_pool.waitForDone();
-}
-
-void TilePictureLoader::start()
-{
-    for (int i = 0; i < int(m_paths.size()); ++i) {
-        const QString path = m_paths.at(i);
-        m_pool.start([this, i, path, shared = m_shared] {
-            if (shared->cancelled)
-                return;
-            DecodedPicture d;
-            if (!path.isEmpty()) {
-                d = m_decoder(path, m_tileWidth, m_tileHeight, m_dpr, shared->cancelled);
-                if (shared->cancelled)
-                    return;
-            }
-            TilePicture picture;
-            if (!d.image.isNull()) {
-                picture.image = std::move(d.image);
-                picture.shownTwips = d.shownTwips;
-            } else {
-                std::call_once(shared->checkersOnce, [&] {
-                    shared->checkers =
-                        checkerboardPicture(m_checkersPath, m_tileWidth, m_tileHeight, m_dpr, &shared->checkersUnusable);
-                });
-                picture = shared->checkers;
-                // An entry without a picture, or one the reader already gave the checkerboard, is not news.
-                if (!path.isEmpty() && path != m_checkersPath)
-                    picture.problem = d.error.isEmpty() ? QStringLiteral("the picture is damaged") : d.error;
-            }
-            QMetaObject::invokeMethod(this, [this, i, picture] { deliver(i, picture); }, Qt::QueuedConnection);
-        });
+    const QString& path = m_paths.at(index);
+    DecodedPicture d;
+    if (!path.isEmpty()) {
+        d = m_decoder(path, m_tileWidth, m_tileHeight, m_dpr, cancelled);
+        if (cancelled)
+            return {};
     }
-    if (m_paths.isEmpty())
-        QMetaObject::invokeMethod(this, [this] { emit finished(false); }, Qt::QueuedConnection);
-}
-
-void TilePictureLoader::deliver(int index, const TilePicture& picture)
-{
-    ++m_delivered;
-    emit pictureReady(index, picture);
-    if (isFinished())
-        emit finished(m_shared->checkersUnusable);
+    TilePicture picture;
+    if (!d.image.isNull()) {
+        picture.image = std::move(d.image);
+        picture.shownTwips = d.shownTwips;
+        return picture;
+    }
+    std::call_once(m_checkersOnce, [&] {
+        m_checkers = checkerboardPicture(m_checkersPath, m_tileWidth, m_tileHeight, m_dpr, &m_checkersUnusable);
+    });
+    picture = m_checkers;
+    // An entry without a picture, or one the reader already gave the checkerboard, is not news.
+    if (!path.isEmpty() && path != m_checkersPath)
+        picture.problem = d.error.isEmpty() ? QStringLiteral("the picture is damaged") : d.error;
+    return picture;
 }

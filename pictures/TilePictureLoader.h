@@ -1,9 +1,9 @@
 #pragma once
 
+#include "pictures/PictureLoader.h"
 #include "pictures/TilePictures.h"
 
 #include <QObject>
-#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -23,10 +23,9 @@ public:
 
     TilePictureLoader(const QStringList& paths, qint32 tileWidth, qint32 tileHeight, const QString& checkersPath,
                       qreal devicePixelRatio, Decoder decoder, QObject* parent = nullptr);
-    ~TilePictureLoader() override;
 
-    void start();
-    bool isFinished() const { return m_delivered == m_paths.size(); }
+    void start() { m_loader.start(); }
+    bool isFinished() const { return m_loader.isFinished(); }
 
 signals:
     void pictureReady(int index, const TilePicture& picture);
@@ -34,8 +33,7 @@ signals:
     void finished(bool checkersUnusable);
 
 private:
-    struct Shared;
-    void deliver(int index, const TilePicture& picture);
+    TilePicture picture(int index, const std::atomic<bool>& cancelled);
 
     QStringList m_paths;
     qint32 m_tileWidth;
@@ -43,7 +41,8 @@ private:
     QString m_checkersPath;
     qreal m_dpr;
     Decoder m_decoder;
-    std::shared_ptr<Shared> m_shared;
-    QThreadPool m_pool;
-    qsizetype m_delivered = 0;
+    std::once_flag m_checkersOnce;
+    TilePicture m_checkers;
+    bool m_checkersUnusable = false;
+    PictureLoader m_loader; // last: gone first, with every decode it started
 };

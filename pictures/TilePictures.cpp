@@ -2,9 +2,11 @@
 
 #include "assets/Checkerboard.h"
 #include "pictures/PictureFit.h"
+#include "pictures/ThumbnailCache.h"
 #include "platform/FileAccess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
 #include <functional>
@@ -68,9 +70,30 @@ QImage shrink(QImage image, QSize target)
 } // namespace
 
 namespace {
-// Reads the picture's header from the device; `size` gives the wanted size from the picture's own.
+// The thumbnail size a picture of size `own` shown at `target` is kept at: the smallest that is still at
+// least the shown size each way. 0 when none is, or when the picture is no larger than its thumbnail would be.
+int thumbnailSizeFor(QSize own, QSize target)
+{
+    for (int size = ThumbnailCache::sizeFor(target); size > 0 && size <= 1024; size *= 2) {
+        const QSize kept = ThumbnailCache::thumbnailSize(own, size);
+        if (kept == own)
+            return 0;
+        if (kept.width() >= target.width() && kept.height() >= target.height())
+            return size;
+    }
+    return 0;
+}
+
+// Where a picture read from a file may be kept as a thumbnail.
+struct KeptAs {
+    const ThumbnailCache& cache;
+    ThumbnailCache::Original original;
+};
+
+// Reads the picture's header from the device; `size` gives the wanted size from the picture's own. A picture
+// from a file (`keptAs`) shown small is looked up in the thumbnail cache first, and kept there once decoded.
 QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, PictureDecode mode,
-              const std::atomic<bool>* cancelled, QString* error)
+              const std::atomic<bool>* cancelled, QString* error, const KeptAs* keptAs = nullptr)
 {
     QImageReader reader(&device);
     const QSize own = reader.size();
@@ -79,7 +102,18 @@ QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, Pi
         return {};
     }
     const QSize target = size(own);
-    // Decoding straight to the shown size is what keeps large photographs fast and small. Only readers that
+
+    const int thumbnail =
+        keptAs && keptAs->cache.mayKeep(keptAs->original.path) ? thumbnailSizeFor(own, target) : 0;
+    if (thumbnail > 0) {
+        QImage kept = keptAs->cache.find(keptAs->original, thumbnail, target);
+        if (!kept.isNull())
+            return shrink(std::move(kept), target);
+    }
+    // Decoded at the thumbnail's size when one is to be kept, else straight at the shown size.
+    const QSize wanted = thumbnail > 0 ? ThumbnailCache::thumbnailSize(own, thumbnail) : target;
+
+    // Decoding straight to the wanted size is what keeps large photographs fast and small. Only readers that
     // do it themselves are asked to: for the others Qt decodes whole and then stretches whatever came out,
     // which would hide a picture that decoded at a size other than its header's. Pictures with a colour
     // table are small and lose their colours in Qt's scaling, so they are decoded whole too (see shrink()).
@@ -89,14 +123,14 @@ QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, Pi
                                 WholeColourTableBytes;
     const bool readerScales =
         mode == PictureDecode::Scaled && !smallTable && reader.supportsOption(QImageIOHandler::ScaledSize);
-    const QSize asked = readerScales ? target : own;
+    const QSize asked = readerScales ? wanted : own;
     const qint64 pixelBytes = std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
     if (!readerScales && qint64(own.width()) * own.height() * pixelBytes > WholeDecodeBytes) {
         *error = QStringLiteral("the picture is too large (%1 × %2 pixels)").arg(own.width()).arg(own.height());
         return {};
     }
-    if (readerScales && target != own)
-        reader.setScaledSize(target);
+    if (readerScales && wanted != own)
+        reader.setScaledSize(wanted);
     QImage image;
     // A failed read can leave a part of the picture behind, at some other size: it is not shown.
     if (!reader.read(&image)) {
@@ -111,6 +145,10 @@ QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, Pi
         *error = Damaged;
         return {};
     }
+    image = shrink(std::move(image), wanted);
+    // A thumbnail that cannot be written changes nothing: the picture is shown all the same.
+    if (thumbnail > 0)
+        keptAs->cache.keep(keptAs->original, thumbnail, image);
     return shrink(std::move(image), target);
 }
 
@@ -120,7 +158,11 @@ QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, 
     CancellableFile file(path, cancelled);
     if (!FileAccess::openRegular(file, error))
         return {};
-    return decode(file, size, mode, cancelled, error);
+    const ThumbnailCache cache = mode == PictureDecode::Scaled ? ThumbnailCache::standard() : ThumbnailCache({});
+    const KeptAs keptAs{cache,
+                        {QFileInfo(path).absoluteFilePath(), file.fileTime(QFileDevice::FileModificationTime),
+                         file.size()}};
+    return decode(file, size, mode, cancelled, error, &keptAs);
 }
 
 // A tile's picture from a path or from a device open for reading.

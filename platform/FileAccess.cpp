@@ -20,13 +20,19 @@ void tell(QString* error, const QString& why)
 }
 } // namespace
 
-QString writeWhole(const QString& path, const QByteArray& bytes)
+QString writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
     QSaveFile out(path);
     // Unbuffered: a buffered write that the disk cuts short (full, or over the file-size limit) is flushed at
     // commit without an error, and the shortened file would replace the old one.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return out.errorString();
+    if (permissions && !out.setPermissions(permissions)) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        out.commit();
+        return why;
+    }
     const qint64 written = out.write(bytes);
     if (written != bytes.size()) {
         const QString why =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class QFile;
@@ -12,7 +13,8 @@ namespace FileAccess {
 
 // Replaces the file at `path` with `bytes`: they go to a temporary file beside it, which takes its place only
 // once every byte is on disk. Empty when written; otherwise why not, and whatever was at `path` is unchanged.
-QString writeWhole(const QString& path, const QByteArray& bytes);
+// With `permissions`, the file has those from the start (a private file is never readable by others).
+QString writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {});
 
 // Opens `file` (named by its path) for reading when it is an ordinary file; anything else is refused before it
 // is opened. False with *error saying why.

@@ -1,5 +1,6 @@
 // The editor with a desktop of 20 entries whose pictures are 4000 x 3000 JPEG photographs: from "Open" to
-// all 20 pages filled, with the previews decoded straight to their box and, for comparison, at full size;
+// all 20 pages filled, with the previews decoded straight to their box with an empty thumbnail cache (the first
+// open), again with the thumbnails that open kept, and, for comparison, at full size;
 // then one page to the next with the entry scroll bar. Each way runs in a child process of its own, so its
 // peak memory is its own.
 // Usage: bench-editor [runs]
@@ -93,8 +94,13 @@ int main(int argc, char* argv[])
     std::printf("%-22s %10s %14s %11s %10s %15s %11s\n", "previews decoded", "open (ms)", "open cpu (ms)",
                 "Qt up (MB)", "peak (MB)", "next page (ms)", "worst (ms)");
     for (int run = 0; run < runs; ++run) {
-        for (const char* mode : {"scaled", "full"}) {
+        // Each first open has a thumbnail cache of its own, which the cached open after it uses.
+        QTemporaryDir cache;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+        for (const char* mode : {"scaled", "cached", "full"}) {
             QProcess child;
+            child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {"--child", dir.path(), mode});
             child.waitForFinished(120000);
             const QStringList f = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split(' ');
@@ -103,7 +109,10 @@ int main(int argc, char* argv[])
                 return 1;
             }
             std::printf("%-22s %10s %14s %11s %10s %15s %11s\n",
-                        qstrcmp(mode, "full") == 0 ? "at full size" : "straight to box size", qPrintable(f[0]),
+                        qstrcmp(mode, "full") == 0     ? "at full size"
+                        : qstrcmp(mode, "cached") == 0 ? "thumbnails kept"
+                                                       : "straight to box size",
+                        qPrintable(f[0]),
                         qPrintable(f[1]), qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]), qPrintable(f[5]));
         }
     }

@@ -1,6 +1,7 @@
 // From "Open" to the first highlight and announcement, and on to every picture in place, for a desktop of 20
-// entries whose pictures are 4000 x 3000 JPEG photographs: decoded straight to their shown size, at full size
-// for comparison, and with a 30000 x 30000 PNG in place of the last photograph. A 10 ms timer measures how
+// entries whose pictures are 4000 x 3000 JPEG photographs: decoded straight to their shown size with an empty
+// thumbnail cache (the first open), again with the thumbnails that open kept, at full size for comparison,
+// and with a 30000 x 30000 PNG in place of the last photograph. A 10 ms timer measures how
 // long the window is kept from its events meanwhile; "waited for" is the time the same pictures take decoded
 // all at once while the caller waits, as an open did before the run screen stood at once. Each way runs in a child process of its own, so its
 // peak memory is its own.
@@ -130,8 +131,13 @@ int main(int argc, char* argv[])
     std::printf("%-28s %10s %12s %11s %8s %10s %16s\n", "pictures decoded", "open (ms)", "all in (ms)",
                 "stall (ms)", "Qt (MB)", "peak (MB)", "waited for (ms)");
     for (int run = 0; run < runs; ++run) {
-        for (const char* way : {"scaled", "full", "giant"}) {
+        // Each first open has a thumbnail cache of its own, which the cached open after it uses.
+        QTemporaryDir cache;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+        for (const char* way : {"scaled", "cached", "full", "giant"}) {
             QProcess child;
+            child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {"--child", dir.path(), way});
             child.waitForFinished(300000);
             const QStringList f = QString::fromLocal8Bit(child.readAllStandardOutput()).simplified().split(' ');
@@ -139,9 +145,10 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "child failed: %s\n", qPrintable(child.readAllStandardError()));
                 return 1;
             }
-            const char* label = qstrcmp(way, "full") == 0    ? "at full size"
-                                : qstrcmp(way, "giant") == 0 ? "shown size, one 30000^2 PNG"
-                                                             : "straight to shown size";
+            const char* label = qstrcmp(way, "full") == 0     ? "at full size"
+                                : qstrcmp(way, "giant") == 0  ? "shown size, one 30000^2 PNG"
+                                : qstrcmp(way, "cached") == 0 ? "thumbnails kept"
+                                                              : "straight to shown size";
             std::printf("%-28s %10s %12s %11s %8s %10s %16s\n", label, qPrintable(f[0]), qPrintable(f[1]),
                         qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]),
                         f[5].startsWith('-') ? "-" : qPrintable(f[5]));

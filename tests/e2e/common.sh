@@ -3,6 +3,8 @@
 # helpers that start the program and find, read and click things in its window.
 # Usage: source common.sh NAME   (NAME tells the scratch folders apart)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-e2e$1.XXXXXX")
+# The thumbnails the program keeps of the pictures it shows stay in the scratch folder too.
+export XDG_CACHE_HOME=$work/cache
 pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The desktop's shared thumbnail cache ($XDG_CACHE_HOME/thumbnails), which file managers fill and read: a
+// picture shown small is kept there as a PNG named by the MD5 of its URI, so the next open, ours or theirs,
+// need not decode the whole picture again. A thumbnail counts only while the picture keeps the modification
+// time and size it was made from; nothing here ever fails loudly.
+class ThumbnailCache {
+public:
+    // The picture a thumbnail stands for, as it was when it was opened.
+    struct Original {
+        QString path; // absolute
+        QDateTime modified;
+        qint64 size = 0;
+    };
+
+    // The user's cache: $XDG_CACHE_HOME/thumbnails, or ~/.cache/thumbnails when that is not set.
+    static ThumbnailCache standard();
+    explicit ThumbnailCache(const QString& folder);
+    QString folder() const { return m_folder; }
+    bool isUsable() const { return !m_folder.isEmpty(); }
+
+    // The longer side of the smallest thumbnail size that is at least `shown` each way (256, 512, 1024), or 0
+    // when the picture is shown larger than any.
+    static int sizeFor(QSize shown);
+    // A picture of size `own` as a thumbnail of `size`: proportions kept, never enlarged.
+    static QSize thumbnailSize(QSize own, int size);
+    // The file's URI as the thumbnails are named by it: file:// and the path, percent-encoded.
+    static QByteArray fileUri(const QString& absolutePath);
+    QString thumbnailPath(const QString& absolutePath, int size) const;
+
+    // A picture may be kept unless it lies in the cache itself.
+    bool mayKeep(const QString& absolutePath) const;
+
+    // The thumbnail of a size from `size` up that still matches the picture and is at least `shown` each
+    // way; null when there is none, or it is stale or damaged.
+    QImage find(const Original& original, int size, QSize shown) const;
+    // Writes the thumbnail (the picture at thumbnailSize()) whole or not at all; false when it could not be.
+    bool keep(const Original& original, int size, const QImage& thumbnail) const;
+
+private:
+    QString m_folder;
+};
