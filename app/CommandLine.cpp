@@ -22,7 +22,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(run);
 
     CommandLine result;
-    const bool parsed = parser.parse(arguments);
+    // The launcher runs "tilemate --run %f"; started from a menu, with no file, the option is left without one.
+    QStringList given = arguments;
+    if (given.size() > 1 && given.last() == QLatin1String("--run"))
+        given.removeLast();
+    const bool parsed = parser.parse(given);
     QString problem = parsed ? QString() : parser.errorText();
     if (parsed && !parser.positionalArguments().isEmpty())
         problem = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());

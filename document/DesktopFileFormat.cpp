@@ -89,4 +89,9 @@ Parsed parse(const QByteArray& bytes)
     return parsed;
 }
 
+bool isDesktopFileName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".swd"), Qt::CaseInsensitive);
+}
+
 } // namespace DesktopFileFormat

@@ -31,4 +31,7 @@ struct Parsed {
 Parsed parse(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 
+// A desktop file's name ends in ".swd", in any letter case. An entry whose shortcut is one links to that desktop.
+bool isDesktopFileName(const QString& path);
+
 } // namespace DesktopFileFormat

@@ -21,6 +21,8 @@ BullseyeMenu::BullseyeMenu(QWidget* bullseye) : QObject(bullseye), m_bullseye(bu
             &BullseyeMenu::chooseProgram);
     connect(m_menu->addAction(QStringLiteral("Choose a Sound…")), &QAction::triggered, this,
             &BullseyeMenu::chooseSound);
+    connect(m_menu->addAction(QStringLiteral("Choose a Desktop File…")), &QAction::triggered, this,
+            &BullseyeMenu::chooseDesktop);
 }
 
 void BullseyeMenu::popUp()

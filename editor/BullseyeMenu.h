@@ -7,7 +7,7 @@ class QMenu;
 class QWidget;
 
 // Makes a page's bullseye a button as well as a drop target: a click, or Space or Enter while it has the
-// keyboard focus, opens a small menu to choose a picture, a program or a sound for the page.
+// keyboard focus, opens a small menu to choose a picture, a program, a sound or a linked desktop for the page.
 class BullseyeMenu : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ signals:
     void choosePicture();
     void chooseProgram();
     void chooseSound();
+    void chooseDesktop();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

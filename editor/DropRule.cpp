@@ -8,10 +8,10 @@ namespace {
 // The launchers of this platform come first in what the refusal names; .lnk files are still taken elsewhere.
 #ifdef Q_OS_WIN
 const QString Refused = QStringLiteral(
-    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .lnk, or .wav can be dropped here");
+    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .lnk, .swd, or .wav can be dropped here");
 #else
 const QString Refused = QStringLiteral(
-    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, or .wav can be dropped here");
+    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, .swd, or .wav can be dropped here");
 #endif
 
 // The last letters decide, with no dot needed before them: three of them, or "jpeg".
@@ -57,7 +57,7 @@ DropDecision decideDrop(const QList<QUrl>& urls)
     DropDecision decision;
     if (isPicture(path))
         decision.field = DropDecision::Field::Graphic;
-    else if (extension == QLatin1String("lnk") ||
+    else if (extension == QLatin1String("lnk") || extension == QLatin1String("swd") ||
              path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
         decision.field = DropDecision::Field::Shortcut;
     else if (extension == QLatin1String("wav"))

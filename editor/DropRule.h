@@ -7,7 +7,8 @@
 
 // What a drop on a page's bullseye does: the field it fills with the dropped path, or the message that
 // refuses it. Only the first item of the drop counts, and only its last three letters in lower case
-// decide; a launcher ending in ".desktop" counts as a shortcut.
+// decide; a launcher ending in ".desktop" counts as a shortcut, and so does a desktop file (".swd"), which the
+// entry then opens in place of the desktop it is on.
 struct DropDecision {
     enum class Field { None, Graphic, Shortcut, Wave };
     Field field = Field::None;

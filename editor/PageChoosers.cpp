@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -31,6 +32,7 @@ PageChoosers::PageChoosers(EntryPage* page, ModeHost& host, int pageIndex, TakeF
     connect(m_menu, &BullseyeMenu::choosePicture, this, &PageChoosers::choosePicture);
     connect(m_menu, &BullseyeMenu::chooseProgram, this, &PageChoosers::chooseProgram);
     connect(m_menu, &BullseyeMenu::chooseSound, this, &PageChoosers::chooseSound);
+    connect(m_menu, &BullseyeMenu::chooseDesktop, this, &PageChoosers::chooseDesktop);
 }
 
 void PageChoosers::choosePicture()
@@ -47,15 +49,30 @@ void PageChoosers::chooseSound()
                int(DropDecision::Field::Wave));
 }
 
-void PageChoosers::chooseFile(const char* name, const QString& title, const QString& filter, int field)
+void PageChoosers::chooseDesktop()
+{
+    chooseFile("ChooseDesktop", QStringLiteral("Choose a Desktop File"),
+               QStringLiteral("Desktop files (%1)").arg(bothCases({QStringLiteral("swd")})),
+               int(DropDecision::Field::Shortcut), [this](const QString& path) {
+                   QString& name = m_host.editorDocument().pages[size_t(m_page)].programName;
+                   if (name.isEmpty())
+                       name = QFileInfo(path).completeBaseName();
+               });
+}
+
+void PageChoosers::chooseFile(const char* name, const QString& title, const QString& filter, int field,
+                              std::function<void(const QString&)> chosen)
 {
     auto* dialog = new QFileDialog(m_host.hostWindow(), title, m_host.services().folder.path(), filter);
     dialog->setObjectName(QLatin1String(name));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, field](const QString& path) {
-        m_takeFile(m_page, decideChosenFile(DropDecision::Field(field), path));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, field, chosen](const QString& path) {
+        const DropDecision decision = decideChosenFile(DropDecision::Field(field), path);
+        if (chosen && decision.message.isEmpty())
+            chosen(path);
+        m_takeFile(m_page, decision);
     });
     dialog->open();
 }

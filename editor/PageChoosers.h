@@ -11,9 +11,10 @@ class EntryPage;
 class ModeHost;
 struct DropDecision;
 
-// The bullseye menu's three choices for one page. A chosen picture or sound goes the way a dropped file
-// goes; a chosen program fills the page's shortcut, its name when it has none and, on the checkerboard,
-// a picture made from the program's icon.
+// The bullseye menu's choices for one page. A chosen picture or sound goes the way a dropped file goes; a
+// chosen program fills the page's shortcut, its name when it has none and, on the checkerboard, a picture
+// made from the program's icon; a chosen desktop file becomes the shortcut, so the entry opens that desktop,
+// and names a page without a name.
 class PageChoosers : public QObject {
     Q_OBJECT
 public:
@@ -25,10 +26,12 @@ public:
     void choosePicture();
     void chooseSound();
     void chooseProgram();
+    void chooseDesktop();
     void useProgram(const InstalledApp& app);
 
 private:
-    void chooseFile(const char* name, const QString& title, const QString& filter, int field);
+    void chooseFile(const char* name, const QString& title, const QString& filter, int field,
+                    std::function<void(const QString&)> chosen = {});
 
     ModeHost& m_host;
     int m_page;

@@ -114,6 +114,18 @@ void RunController::launchCurrentEntry()
         m_services.messages.inform(QStringLiteral("The Tilemate was not able to run ") + entry.programName);
 }
 
+void RunController::openLinkedDesktop()
+{
+    const QString path = m_state.runEntries[m_state.currentEntry].shortcutFile;
+    if (!fileExists(path)) {
+        m_services.messages.inform(QStringLiteral("Could't find file ") + path);
+        apply(m_engine.linkNotOpened());
+        return;
+    }
+    if (!m_view.openDesktop(path))
+        apply(m_engine.linkNotOpened());
+}
+
 void RunController::highlightCurrentTile()
 {
     m_view.setCurrentTile(m_state.currentEntry);
@@ -154,6 +166,7 @@ void RunController::apply(const ScanActions& actions)
             announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
             break;
         case Kind::Launch: launchCurrentEntry(); break;
+        case Kind::OpenDesktop: openLinkedDesktop(); break;
         case Kind::ShowContinuePanel: m_view.showContinuePanel(); break;
         case Kind::HideContinuePanel: m_view.hideContinuePanel(); break;
         case Kind::StartScanTimer:

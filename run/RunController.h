@@ -54,6 +54,8 @@ public:
 
     // Opens the shortcut of the current entry, with its two failure messages.
     void launchCurrentEntry();
+    // Runs the desktop the current entry links to; a missing one is told as a missing shortcut is.
+    void openLinkedDesktop();
 
 private:
     void apply(const ScanActions& actions);

@@ -21,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -204,6 +206,29 @@ bool RunMode::startRun(const QString& chosen)
         m_host.services().messages->inform(message);
     if (!report.loaded)
         return false;
+    layOutRunScreen();
+    return true;
+}
+
+bool RunMode::openDesktop(const QString& path)
+{
+    // Read beside the run on show, which goes on as it was if the linked file cannot run.
+    AppState& state = m_host.state();
+    AppState linked = state;
+    const QString folder = m_host.services().folder.path();
+    const LoadReport report = loadDesktopForRun(path, folder, linked);
+    for (const QString& message : report.messages)
+        m_host.services().messages->inform(message);
+    if (!report.loaded || !isLive())
+        return false;
+    linked.currentEntry = 0;
+    linked.awaitingContinue = 0;
+    // Named as the chooser names it when it lies in the program folder.
+    const QFileInfo file(path);
+    linked.desktopFileName = QDir(file.absolutePath()) == QDir(folder) ? file.fileName() : path;
+    state = linked;
+    m_continue->hide();
+    hideTiles();
     layOutRunScreen();
     return true;
 }

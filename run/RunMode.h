@@ -66,6 +66,7 @@ public:
     void setCurrentTile(int tile) override;
     void showContinuePanel() override;
     void hideContinuePanel() override;
+    bool openDesktop(const QString& path) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

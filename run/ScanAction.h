@@ -9,6 +9,7 @@ struct ScanAction {
         HighlightTile,   // the tile of currentEntry (given as tile): the highlight colours
         Announce,        // the entry of currentEntry is heard
         Launch,          // the entry of currentEntry is opened
+        OpenDesktop,     // the entry of currentEntry links to a desktop file: that desktop replaces this one
         ShowContinuePanel,
         HideContinuePanel,
         StartScanTimer, // value: interval in ms, 0 keeps the interval; always a full interval

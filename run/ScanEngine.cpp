@@ -1,6 +1,7 @@
 #include "run/ScanEngine.h"
 
 #include "document/AppState.h"
+#include "document/DesktopFileFormat.h"
 
 #include <utility>
 
@@ -15,7 +16,7 @@ ScanActions ScanEngine::start(TimePoint now)
     ScanActions out;
     m_pending = {};
     m_cutShort = {};
-    m_lockedUntil = {};
+    // A lock-out still running goes on: a linked desktop opened by a selection is locked out like a program.
     m_idleSteps = 0;
     m_paused = false;
     m_state.currentEntry = 0;
@@ -215,9 +216,27 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
         break;
     default: break;
     }
-    if (m_input.lockoutMs > 0 && out.contains(ScanAction{Kind::Launch}))
+    const qsizetype launch = out.indexOf(ScanAction{Kind::Launch});
+    if (launch < 0)
+        return out;
+    // A linked desktop opens in place of this one: nothing is started, so there is nothing to continue from.
+    if (DesktopFileFormat::isDesktopFileName(m_state.runEntries[size_t(m_state.currentEntry)].shortcutFile)) {
+        out[launch] = ScanAction{Kind::OpenDesktop};
+        out.removeAll(ScanAction{Kind::ShowContinuePanel});
+        m_state.awaitingContinue = 0;
+    }
+    if (m_input.lockoutMs > 0)
         m_lockedUntil = now + std::chrono::milliseconds(m_input.lockoutMs);
     return out;
+}
+
+ScanActions ScanEngine::linkNotOpened()
+{
+    // As a missing shortcut: where the scan type shows the continue panel, it waits for the next press.
+    if (m_state.scanType != TimeScan && m_state.scanType != StepScanDelay)
+        return {};
+    m_state.awaitingContinue = 1;
+    return {ScanAction{Kind::ShowContinuePanel}};
 }
 
 ScanActions ScanEngine::dismissContinuePanel()

@@ -64,6 +64,9 @@ public:
 
     ScanActions handleScanInput(qint16 input, TimePoint now);
 
+    // The linked desktop of a selection could not be opened: the run goes on as after a failed launch.
+    ScanActions linkNotOpened();
+
     // True while timed scanning waits, after its cycle limit, for a press to start again.
     bool isPaused() const { return m_paused; }
 

@@ -49,7 +49,8 @@ void TestCommandLine::arguments_data()
     QTest::newRow("version") << QStringList{"--version"} << true << 0 << "Tilemate 9.8\n" << "" << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << "" << "Unknown option 'bogus'"
                                     << "";
-    QTest::newRow("run without file") << QStringList{"--run"} << true << 2 << "" << "Missing value" << "";
+    QTest::newRow("run left without a file by the launcher started from a menu opens the banner")
+        << QStringList{"--run"} << false << 0 << "" << "" << "";
     QTest::newRow("run empty") << QStringList{"--run="} << true << 2 << "" << "no name" << "";
     QTest::newRow("stray argument") << QStringList{"three.swd"} << true << 2 << "" << "Unexpected argument"
                                     << "";

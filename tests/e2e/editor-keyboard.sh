@@ -73,7 +73,7 @@ menu_file 1
 xdotool key Return
 expect "$work/launchers/Paint.desktop" text "Shortcut Filename"
 expect "$work/pictures/Paint.bmp" text "Graphic Filename"
-expect "popup menu|Choose a Picture…|Choose a Program…|Choose a Sound…" menu-under "Drop files here"
+expect "popup menu|Choose a Picture…|Choose a Program…|Choose a Sound…|Choose a Desktop File…" menu-under "Drop files here"
 echo "ok: Enter opens the chosen file; the paths read as text; the bullseye's menu is in the tree"
 
 # A Save panel left open while another file is opened shows that file's name.

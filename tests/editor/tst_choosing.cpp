@@ -177,7 +177,7 @@ void TestChoosing::bullseyeMenuByKeyboardAndClick()
     for (QAction* a : menu->actions())
         texts << a->text();
     QCOMPARE(texts, (QStringList{QStringLiteral("Choose a Picture…"), QStringLiteral("Choose a Program…"),
-                                 QStringLiteral("Choose a Sound…")}));
+                                 QStringLiteral("Choose a Sound…"), QStringLiteral("Choose a Desktop File…")}));
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         bullseye->setFocus();
@@ -221,6 +221,18 @@ void TestChoosing::chosenPictureAndSoundGoTheWayOfADrop()
     QCOMPARE(e.entry(0).waveFile, wave);
     QCOMPARE(e.page(0)->labelWave()->text(), wave);
     QCOMPARE(e.log.calls, QStringList{QStringLiteral("sound.play ") + wave});
+    QCOMPARE(e.messages.texts(), QStringList());
+
+    // A desktop file becomes the shortcut and names a page that has no name; a page's own name stays.
+    const QString games = e.folder.write(QStringLiteral("Games.SWD"), " 1 \r\n");
+    e.chooseFile(1, 3, games);
+    QCOMPARE(e.entry(1).shortcutFile, games);
+    QCOMPARE(e.entry(1).programName, QStringLiteral("Games"));
+    QCOMPARE(e.page(1)->labelDesc()->text(), QStringLiteral("Games"));
+    e.entry(2).programName = QStringLiteral("Back home");
+    e.chooseFile(2, 3, games);
+    QCOMPARE(e.entry(2).shortcutFile, games);
+    QCOMPARE(e.entry(2).programName, QStringLiteral("Back home"));
     QCOMPARE(e.messages.texts(), QStringList());
 }
 

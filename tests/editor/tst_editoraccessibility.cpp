@@ -100,7 +100,7 @@ void TestEditorAccessibility::bullseyeMenuIsAMenuInTheTree()
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i)
         items << menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(items, (QStringList{"Choose a Picture…", "Choose a Program…", "Choose a Sound…"}));
+    QCOMPARE(items, (QStringList{"Choose a Picture…", "Choose a Program…", "Choose a Sound…", "Choose a Desktop File…"}));
 
     // Pressing the bullseye through the screen reader opens the menu.
     QVERIFY(button->actionInterface());

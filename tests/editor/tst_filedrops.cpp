@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(DropDecision::Field)
 
 namespace {
 const QString Refused = QStringLiteral(
-    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, or .wav can be dropped here");
+    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, .swd, or .wav can be dropped here");
 
 struct Target {
     QLabel bullseye;
@@ -87,6 +87,9 @@ void TestFileDrops::firstDroppedItemDecides_data()
     QTest::newRow("a .desktop launcher becomes the shortcut")
         << QByteArray("file:///usr/share/applications/paint.desktop\r\n") << F::Shortcut
         << QStringLiteral("/usr/share/applications/paint.desktop") << none;
+    QTest::newRow("a desktop file, in any letter case, becomes the shortcut that links to it")
+        << QByteArray("file:///home/carer/tilemate/Games.SWD\r\n") << F::Shortcut
+        << QStringLiteral("/home/carer/tilemate/Games.SWD") << none;
     QTest::newRow("a .DESKTOP launcher in capitals becomes the shortcut")
         << QByteArray("file:///apps/PAINT.DESKTOP\r\n") << F::Shortcut
         << QStringLiteral("/apps/PAINT.DESKTOP") << none;

@@ -146,7 +146,7 @@ void TestPageFilling::refusedDropChangesNothing()
     e.drop(0, {e.folder.write(QStringLiteral("notes.txt"), "x")});
     QCOMPARE(e.messages.texts(),
              QStringList{QStringLiteral("Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, "
-                                        "or .wav can be dropped here")});
+                                        ".swd, or .wav can be dropped here")});
     QCOMPARE(e.entry(0), before);
     QCOMPARE(e.form->state().changesNotSaved, qint16(0));
     QCOMPARE(e.log.calls.filter(QStringLiteral("sound.")), QStringList());

@@ -13,6 +13,8 @@ for f in bin/tilemate \
   share/tilemate/tilemate.png share/tilemate/user_guide.htm share/tilemate/guide/guide.css \
   share/applications/org.tilemate.Tilemate.desktop share/metainfo/org.tilemate.Tilemate.metainfo.xml \
   share/icons/hicolor/48x48/apps/tilemate.png share/icons/hicolor/256x256/apps/tilemate.png \
+  share/icons/hicolor/48x48/mimetypes/application-x-tilemate-desktop.png \
+  share/mime/packages/org.tilemate.Tilemate.xml \
   share/man/man1/tilemate.1.gz; do
   [[ -f "$prefix/$f" ]] || fail "$f is not installed"
 done
@@ -31,4 +33,21 @@ zcat "$prefix/share/man/man1/tilemate.1.gz" | grep -q '^\.TH TILEMATE 1' || fail
 desktop-file-validate "$prefix/share/applications/org.tilemate.Tilemate.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tilemate.Tilemate.metainfo.xml" ||
   fail "appstreamcli validate"
+
+# The desktop files' type: the shared MIME database built from the installed tree knows *.swd in any letter
+# case, and the launcher is the application that opens it.
+export XDG_DATA_DIRS=$prefix/share XDG_DATA_HOME=$prefix/home XDG_CONFIG_HOME=$prefix/config
+export XDG_CURRENT_DESKTOP=GNOME # so xdg-mime asks GIO, which reads the shared MIME database
+update-mime-database "$prefix/share/mime" || fail "update-mime-database"
+update-desktop-database "$prefix/share/applications" || fail "update-desktop-database"
+printf ' 1 \r\n' > "$prefix/Games.SWD"
+printf ' 1 \r\n' > "$prefix/home.swd"
+for f in Games.SWD home.swd; do
+  type=$(xdg-mime query filetype "$prefix/$f")
+  [[ "$type" == application/x-tilemate-desktop ]] || fail "$f is of type '$type'"
+done
+default=$(xdg-mime query default application/x-tilemate-desktop)
+[[ "$default" == org.tilemate.Tilemate.desktop ]] || fail "desktop files open with '$default'"
+grep -qx 'Exec=tilemate --run %f' "$prefix/share/applications/org.tilemate.Tilemate.desktop" ||
+  fail "the launcher does not run the file it is given"
 echo "installed tree is complete and valid"

@@ -36,6 +36,11 @@ public:
     }
     void showContinuePanel() override { m_log->add(QStringLiteral("panel shown")); }
     void hideContinuePanel() override { m_log->add(QStringLiteral("panel hidden")); }
+    bool openDesktop(const QString& path) override
+    {
+        m_log->add(QStringLiteral("desktop opened ") + path);
+        return true;
+    }
 
 private:
     CallLog* m_log;

@@ -39,7 +39,8 @@ struct Window : MainWindowFixture {
     // Writes a desktop file of `names`, each with a shortcut and a 40 x 30 picture of its own in the folder,
     // except the entries listed without a picture.
     QString writeDesktop(const QString& fileName, const QStringList& names, int scanType,
-                         const QStringList& withoutPicture = {}, const QStringList& withWave = {})
+                         const QStringList& withoutPicture = {}, const QStringList& withWave = {},
+                         const QMap<QString, QString>& links = {})
     {
         DesktopFile file;
         file.settings = settings;
@@ -49,7 +50,9 @@ struct Window : MainWindowFixture {
             picture.fill(Qt::darkGreen);
             const QString picturePath = folder.file(name + QStringLiteral(".png"));
             picture.save(picturePath);
-            const QString shortcut = folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n");
+            const QString shortcut = links.contains(name)
+                                         ? folder.file(links.value(name))
+                                         : folder.write(name + QStringLiteral(".desktop"), "[Desktop Entry]\n");
             const QString wave =
                 withWave.contains(name) ? folder.write(name + QStringLiteral(".wav"), "RIFF") : QString();
             file.entries << DesktopEntry{
@@ -70,6 +73,19 @@ struct Window : MainWindowFixture {
     {
         clock.advance(300ms);
         QTest::keyClick(form.get(), k);
+    }
+    // Selects the first entry the way the desktop's scan type selects: Space where Enter scans, the one-switch
+    // delay running out, a touch on the tile.
+    void selectFirst(int scanType)
+    {
+        if (scanType == 3) {
+            clock.advance(300ms);
+            QMetaObject::invokeMethod(form->stepTimer(), "timeout");
+        } else if (scanType == 4) {
+            click(tile(0));
+        } else {
+            key(Qt::Key_Space);
+        }
     }
     void click(QWidget* w)
     {
@@ -138,6 +154,10 @@ private slots:
     void picturesAreDecodedToTheirShownSize();
     void undecodablePictureShowsTheCheckerboard_data();
     void undecodablePictureShowsTheCheckerboard();
+    void linkedDesktopOpensInPlace_data();
+    void linkedDesktopOpensInPlace();
+    void missingLinkIsToldAndTheRunGoesOn_data();
+    void missingLinkIsToldAndTheRunGoesOn();
     void runningAgainStopsTheRunAndCancelReturnsHome();
     void theEditorStopsTheScanTimers_data();
     void theEditorStopsTheScanTimers();
@@ -632,6 +652,108 @@ void TestRunMode::undecodablePictureShowsTheCheckerboard()
     QVERIFY(qGray(shown.pixel(1, 1)) > 200);
     QVERIFY(qGray(shown.pixel(1, shown.height() / 8 + 2)) < 170);
     QCOMPARE(w.form->state().entryProblem, qint16(messages > 0 ? 1 : 0));
+}
+
+void TestRunMode::linkedDesktopOpensInPlace_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::newRow("step scanning with two switches: the other key") << 1;
+    QTest::newRow("timed scanning: a press, and no continue panel") << 2;
+    QTest::newRow("one-switch scanning: the delay running out") << 3;
+    QTest::newRow("direct selection: a touch on the tile") << 4;
+}
+
+void TestRunMode::linkedDesktopOpensInPlace()
+{
+    QFETCH(int, scanType);
+    Window w;
+    w.writeDesktop(QStringLiteral("home.swd"), {"Games", "Paint"}, scanType, {}, {},
+                   {{QStringLiteral("Games"), QStringLiteral("games.SWD")}});
+    w.settings.scanColor = qint16(ScanColor::Green);
+    w.writeDesktop(QStringLiteral("games.SWD"), {"Home", "Chess", "Cards"}, 1, {}, {},
+                   {{QStringLiteral("Home"), QStringLiteral("home.swd")}});
+    w.open(QStringLiteral("home.swd"));
+    QVERIFY(w.run().isLive());
+    w.take();
+    w.selectFirst(scanType);
+
+    // The linked desktop, as "Open" would have started it: its tiles, settings, information line and highlight.
+    const AppState& s = w.form->state();
+    QCOMPARE(w.messages.texts(), QStringList());
+    QVERIFY(!w.take().join(u'\n').contains(QStringLiteral("shell.open")));
+    QVERIFY(w.run().isLive());
+    QCOMPARE(s.desktopFileName, QStringLiteral("games.SWD"));
+    QCOMPARE(s.scanType, qint16(1));
+    QCOMPARE(s.lastEntryIndex, qint16(2));
+    QCOMPARE(s.awaitingContinue, qint16(0));
+    QVERIFY(!w.run().continuePanel()->isVisible());
+    QCOMPARE(w.tile(2)->caption(), QStringLiteral("Cards"));
+    QVERIFY(w.tile(2)->isVisible());
+    QCOMPARE(s.currentEntry, qint16(0));
+    QCOMPARE(w.tile(0)->backColour(), QColor(0, 200, 0));
+    QCOMPARE(w.run().labelFileInfo()->text(), informationLine(s));
+    QVERIFY(!w.form->scanTimer()->isActive());
+    QVERIFY(!w.form->stepTimer()->isActive());
+
+    // Its own link leads back to the first desktop, which starts again from its beginning.
+    w.key(Qt::Key_Space);
+    QCOMPARE(s.desktopFileName, QStringLiteral("home.swd"));
+    QCOMPARE(s.scanType, qint16(scanType));
+    QCOMPARE(s.lastEntryIndex, qint16(1));
+    QVERIFY(!w.tile(2)->isVisible());
+    QCOMPARE(w.form->scanTimer()->isActive(), scanType == 2);
+    QCOMPARE(w.form->stepTimer()->isActive(), scanType == 3);
+    QVERIFY(!w.take().join(u'\n').contains(QStringLiteral("shell.open")));
+    QCOMPARE(w.messages.texts(), QStringList());
+}
+
+void TestRunMode::missingLinkIsToldAndTheRunGoesOn_data()
+{
+    linkedDesktopOpensInPlace_data();
+}
+
+void TestRunMode::missingLinkIsToldAndTheRunGoesOn()
+{
+    QFETCH(int, scanType);
+    Window w;
+    w.writeDesktop(QStringLiteral("home.swd"), {"Gone", "Paint"}, scanType, {}, {},
+                   {{QStringLiteral("Gone"), QStringLiteral("gone.swd")}});
+    w.folder.write(QStringLiteral("broken.swd"), " 2 \r\n");
+    w.open(QStringLiteral("home.swd"));
+    QVERIFY(w.run().isLive());
+    QCOMPARE(w.messages.texts().size(), 1); // the reader's missing shortcut
+    w.messages.clear();
+    w.take();
+    w.selectFirst(scanType);
+
+    // The missing shortcut's own message; where the scan type shows the continue panel after a selection, it
+    // waits for the next press as it does after a failed launch.
+    const QString gone = w.folder.file(QStringLiteral("gone.swd"));
+    QCOMPARE(w.messages.texts(), QStringList{QStringLiteral("Could't find file ") + gone});
+    const AppState& s = w.form->state();
+    QCOMPARE(s.desktopFileName, QStringLiteral("home.swd"));
+    QVERIFY(w.run().isLive());
+    QVERIFY(w.tile(1)->isVisible());
+    const bool panel = scanType == 2 || scanType == 3;
+    QCOMPARE(w.run().continuePanel()->isVisible(), panel);
+    QCOMPARE(s.awaitingContinue, qint16(panel));
+    if (panel) {
+        w.key(Qt::Key_Space);
+        QVERIFY(!w.run().continuePanel()->isVisible());
+        QVERIFY(w.form->scanTimer()->isActive() || w.form->stepTimer()->isActive());
+    }
+
+    // A link to a file that cannot run: the reader says why, and the run on show goes on.
+    QFile::remove(gone);
+    QVERIFY(QFile::copy(w.folder.file(QStringLiteral("broken.swd")), gone));
+    w.messages.clear();
+    w.selectFirst(scanType);
+    QCOMPARE(w.messages.texts().size(), 1);
+    QVERIFY(w.messages.texts().first().contains(QStringLiteral("gone.swd")));
+    QCOMPARE(s.desktopFileName, QStringLiteral("home.swd"));
+    QCOMPARE(s.lastEntryIndex, qint16(1));
+    QVERIFY(w.run().isLive());
+    QVERIFY(!w.take().join(u'\n').contains(QStringLiteral("shell.open")));
 }
 
 void TestRunMode::runningAgainStopsTheRunAndCancelReturnsHome()

@@ -20,6 +20,7 @@ QString describe(const ScanActions& actions)
         case ScanAction::Kind::HighlightTile: out << QStringLiteral("highlight %1").arg(a.value); break;
         case ScanAction::Kind::Announce: out << QStringLiteral("announce"); break;
         case ScanAction::Kind::Launch: out << QStringLiteral("launch"); break;
+        case ScanAction::Kind::OpenDesktop: out << QStringLiteral("open desktop"); break;
         case ScanAction::Kind::ShowContinuePanel: out << QStringLiteral("show panel"); break;
         case ScanAction::Kind::HideContinuePanel: out << QStringLiteral("hide panel"); break;
         case ScanAction::Kind::StartScanTimer:
@@ -176,6 +177,8 @@ private slots:
     void keyCodesFromQt();
     void acceptanceTime_data();
     void acceptanceTime();
+    void selectingALinkOpensItsDesktop_data();
+    void selectingALinkOpensItsDesktop();
     void lockout_data();
     void lockout();
     void cycleLimit_data();
@@ -497,6 +500,38 @@ void TestScanEngine::acceptanceTime()
     state.lastInputTime = T0 - 1s;
     Timeline timeline(state, {500, 0, 0});
     QCOMPARE(timeline.run(events, events.last().ms + 1000), log);
+}
+
+void TestScanEngine::selectingALinkOpensItsDesktop_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<QList<SwitchEvent>>("events");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("2 switches: the other key opens the linked desktop")
+        << 1 << QList<SwitchEvent>{{1000, "down 32"}} << QStringList{"1000: open desktop"};
+    QTest::newRow("timed: the scan timer stops and no continue panel shows")
+        << 2 << QList<SwitchEvent>{{1000, "click"}} << QStringList{"1000: stop scan timer, open desktop"};
+    QTest::newRow("direct: the touched tile's desktop opens")
+        << 4 << QList<SwitchEvent>{{1000, "tile 2"}} << QStringList{"1000: open desktop"};
+    QTest::newRow("a second press within the lock-out does not count")
+        << 1 << QList<SwitchEvent>{{1000, "down 32"}, {1400, "down 32"}} << QStringList{"1000: open desktop"};
+}
+
+void TestScanEngine::selectingALinkOpensItsDesktop()
+{
+    QFETCH(int, scanType);
+    QFETCH(QList<SwitchEvent>, events);
+    QFETCH(QStringList, log);
+    AppState state = runState(scanType, 3, 1);
+    for (int i = 0; i < 3; ++i)
+        state.runEntries[size_t(i)].shortcutFile = QStringLiteral("/desks/next.SWD");
+    state.lastInputTime = T0 - 1s;
+    Timeline timeline(state, {0, 2000, 0});
+    QCOMPARE(timeline.run(events, events.last().ms + 1000), log);
+    QCOMPARE(state.awaitingContinue, qint16(0));
+    // A link that cannot be opened is a failed launch: where a continue panel belongs, it waits.
+    QCOMPARE(describe(timeline.engine().linkNotOpened()), scanType == 2 ? QStringLiteral("show panel") : QString());
+    QCOMPARE(state.awaitingContinue, qint16(scanType == 2));
 }
 
 void TestScanEngine::lockout_data()

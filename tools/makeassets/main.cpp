@@ -1,6 +1,7 @@
 // Draws and synthesizes the files the program expects beside it: the logo, the checkerboard picture,
 // the drop target's bullseye, the two scanning cues and the window icon; with a second folder also the icon
-// theme's sizes of the icon. Usage: tilemate-makeassets OUTPUT_FOLDER [ICON_THEME_FOLDER]
+// theme's sizes of the icon and of the desktop files' icon.
+// Usage: tilemate-makeassets OUTPUT_FOLDER [ICON_THEME_FOLDER]
 #include "assets/Bullseye.h"
 #include "assets/Checkerboard.h"
 
@@ -107,6 +108,43 @@ QImage drawIcon(int size)
     return img;
 }
 
+// The desktop file's icon, as file managers show it: a page with a folded corner holding the same 2 x 2 tiles.
+QImage drawDocumentIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    QPainterPath page;
+    page.moveTo(40, 12);
+    page.lineTo(172, 12);
+    page.lineTo(220, 60);
+    page.lineTo(220, 244);
+    page.lineTo(40, 244);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(70, 80, 120), 6));
+    p.setBrush(QColor(248, 248, 252));
+    p.drawPath(page);
+    QPainterPath fold;
+    fold.moveTo(172, 12);
+    fold.lineTo(172, 60);
+    fold.lineTo(220, 60);
+    fold.closeSubpath();
+    p.setBrush(QColor(200, 205, 225));
+    p.drawPath(fold);
+
+    const QColor tileColors[] = {QColor(120, 190, 250), QColor(250, 200, 90), QColor(140, 220, 140),
+                                 QColor(240, 130, 130)};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF tile(64 + (i % 2) * 72, 88 + (i / 2) * 72, 60, 60);
+        p.setPen(i == 3 ? QPen(QColor(36, 44, 110), 8) : Qt::NoPen);
+        p.setBrush(tileColors[i]);
+        p.drawRoundedRect(tile, 10, 10);
+    }
+    return img;
+}
+
 bool writeWave(const QString& path, double seconds, const std::function<double(double)>& signal)
 {
     const int frames = int(seconds * SampleRate);
@@ -161,6 +199,11 @@ int main(int argc, char* argv[])
             const QString folder = QStringLiteral("%1x%1/apps").arg(size);
             ok = theme.mkpath(folder) &&
                  drawIcon(size).save(theme.filePath(folder + QStringLiteral("/tilemate.png")), "PNG") && ok;
+            const QString types = QStringLiteral("%1x%1/mimetypes").arg(size);
+            ok = theme.mkpath(types) &&
+                 drawDocumentIcon(size).save(
+                     theme.filePath(types + QStringLiteral("/application-x-tilemate-desktop.png")), "PNG") &&
+                 ok;
         }
     }
     if (!ok)
