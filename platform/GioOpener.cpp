@@ -29,7 +29,7 @@ using GKeyFilePtr = std::unique_ptr<GKeyFile, GKeyFileDeleter>;
 
 GioOpener::Outcome failure(std::string text)
 {
-    return {false, std::move(text)};
+    return {false, std::move(text), 0};
 }
 
 GioOpener::Outcome failure(GError* error, const char* fallback)
@@ -45,12 +45,31 @@ bool endsWithDesktop(const std::string& path)
     return path.size() >= n && g_ascii_strcasecmp(path.c_str() + path.size() - n, suffix) == 0;
 }
 
+// Hears the process GIO starts, so the run can later find that program's windows.
+struct Launch {
+    GObjectPtr<GAppLaunchContext> context{g_app_launch_context_new()};
+    long long pid = 0;
+
+    Launch()
+    {
+        g_signal_connect(context.get(), "launched", G_CALLBACK(+[](GAppLaunchContext*, GAppInfo*,
+                                                                      GVariant* data, gpointer self) {
+                             gint32 started = 0;
+                             if (data && g_variant_lookup(data, "pid", "i", &started))
+                                 static_cast<Launch*>(self)->pid = started;
+                         }),
+                         this);
+    }
+    GioOpener::Outcome started() const { return {true, {}, pid}; }
+};
+
 GioOpener::Outcome openUri(const char* uri)
 {
+    Launch launch;
     GError* error = nullptr;
-    if (!g_app_info_launch_default_for_uri(uri, nullptr, &error))
+    if (!g_app_info_launch_default_for_uri(uri, launch.context.get(), &error))
         return failure(error, "No application is set to open this file");
-    return {true, {}};
+    return launch.started();
 }
 
 // GIO refuses a launcher without a reason; the key file says why, so the user can be told.
@@ -97,9 +116,10 @@ GioOpener::Outcome openLauncher(const std::string& path)
     GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_keyfile(keys.get()));
     if (!app)
         return failure(whyLauncherIsRefused(keys.get()));
-    if (!g_app_info_launch(G_APP_INFO(app.get()), nullptr, nullptr, &error))
+    Launch launch;
+    if (!g_app_info_launch(G_APP_INFO(app.get()), nullptr, launch.context.get(), &error))
         return failure(error, "The program cannot be started");
-    return {true, {}};
+    return launch.started();
 }
 } // namespace
 

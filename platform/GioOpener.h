@@ -8,6 +8,7 @@ namespace GioOpener {
 struct Outcome {
     bool ok = false;
     std::string error; // UTF-8
+    long long pid = 0; // the process started, when GIO started one itself
 };
 
 // A .desktop launcher starts its application; any other file opens with its default application.

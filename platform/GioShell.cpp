@@ -11,5 +11,5 @@ Shell::Result GioShell::open(const QString& path, const QString& verb)
     const QByteArray native = QFile::encodeName(path);
     const GioOpener::Outcome outcome =
         GioOpener::openPath(std::string(native.constData(), size_t(native.size())));
-    return {outcome.ok, QString::fromStdString(outcome.error)};
+    return {outcome.ok, QString::fromStdString(outcome.error), qint64(outcome.pid)};
 }

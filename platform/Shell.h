@@ -9,6 +9,7 @@ public:
     struct Result {
         bool ok = false;
         QString error; // why it failed, when the system says
+        qint64 pid = 0; // the process started, where the system tells it
     };
     virtual ~Shell() = default;
     // verb is "" for the default action or "open".

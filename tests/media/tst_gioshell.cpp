@@ -6,13 +6,14 @@
 #include <QTest>
 
 namespace {
-// A small program that records its arguments in the file "marker" beside it.
+// A small program that records its arguments in the file "marker" beside it, and its process in "pid".
 QString writeMarkerScript(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath(QStringLiteral("record.sh"));
     QFile f(path);
     f.open(QIODevice::WriteOnly);
-    f.write("#!/bin/sh\nprintf '%s' \"started $*\" > \"$(dirname \"$0\")/marker.tmp\"\n"
+    f.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\n"
+            "printf '%s' \"started $*\" > \"$(dirname \"$0\")/marker.tmp\"\n"
             "mv \"$(dirname \"$0\")/marker.tmp\" \"$(dirname \"$0\")/marker\"\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
@@ -30,6 +31,13 @@ QByteArray readMarker(const QTemporaryDir& dir)
 {
     QFile f(dir.filePath(QStringLiteral("marker")));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The process the program ran as, which the shell must have reported.
+qint64 startedPid(const QTemporaryDir& dir)
+{
+    QFile f(dir.filePath(QStringLiteral("pid")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
 }
 } // namespace
 
@@ -74,6 +82,8 @@ void TestGioShell::launcherStartsItsProgram()
     const Shell::Result result = shell.open(launcher, QString());
     QVERIFY2(result.ok, qPrintable(result.error));
     QTRY_COMPARE_WITH_TIMEOUT(readMarker(m_work), QByteArray("started drawing"), 5000);
+    QVERIFY(result.pid > 0);
+    QCOMPARE(startedPid(m_work), result.pid);
     QFile::remove(m_work.filePath(QStringLiteral("marker")));
 }
 
@@ -99,6 +109,8 @@ void TestGioShell::otherFileOpensWithDefaultApplication()
     const Shell::Result result = shell.open(text, QString());
     QVERIFY2(result.ok, qPrintable(result.error));
     QTRY_COMPARE_WITH_TIMEOUT(readMarker(m_work), QByteArray("started ") + QFile::encodeName(text), 5000);
+    QVERIFY(result.pid > 0);
+    QCOMPARE(startedPid(m_work), result.pid);
     QFile::remove(m_work.filePath(QStringLiteral("marker")));
 }
 

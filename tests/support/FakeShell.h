@@ -14,9 +14,10 @@ public:
         m_log->add(QStringLiteral("shell.open%1 %2").arg(verb.isEmpty() ? QString() : QLatin1Char('.') + verb, path));
         if (m_failing.contains(path))
             return {false, QStringLiteral("refused")};
-        return {true, {}};
+        return {true, {}, pid};
     }
     QSet<QString>& failing() { return m_failing; }
+    qint64 pid = 0; // what a launch reports as started
 
 private:
     CallLog* m_log;
