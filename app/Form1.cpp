@@ -232,7 +232,7 @@ void Form1::setBackColor(const QColor& color)
 void Form1::setMode(Mode mode)
 {
     if (m_mode == Mode::Run && mode != Mode::Run && m_runMode)
-        m_runMode->stopPictureDecoding();
+        m_runMode->runLeft();
     m_mode = mode;
 }
 
@@ -280,6 +280,11 @@ void Form1::quitProgram()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    // The close button and Alt+F4 are a stray touch away; a locked run is left only by holding Esc.
+    if (m_runMode && m_runMode->isLocked()) {
+        event->ignore();
+        return;
+    }
     stopScanTimers();
     if (confirmDiscardChanges())
         event->accept();

@@ -110,6 +110,20 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     switchLayout->addLayout(switchForm);
     switchLayout->addWidget(m_try);
 
+    // Run screen
+    auto* runGroup = new QGroupBox(QStringLiteral("Run screen"), this);
+    runGroup->setObjectName(QStringLiteral("GroupRun"));
+    m_lock = checkBox(QStringLiteral("&Lock the run screen"), "CheckLocked", runGroup);
+    auto* lockNote = new QLabel(QStringLiteral("A locked run fills the screen, has no menu bar and cannot be "
+                                               "closed. To leave it, hold Esc for 3 seconds."),
+                                runGroup);
+    lockNote->setObjectName(QStringLiteral("LabelLockNote"));
+    lockNote->setWordWrap(true);
+    m_lock->setAccessibleDescription(lockNote->text());
+    auto* runForm = new QFormLayout(runGroup);
+    runForm->addRow(m_lock);
+    runForm->addRow(lockNote);
+
     // Highlight and pictures
     auto* displayGroup = new QGroupBox(QStringLiteral("Highlight and pictures"), this);
     displayGroup->setObjectName(QStringLiteral("GroupDisplay"));
@@ -181,7 +195,11 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     content->setObjectName(QStringLiteral("SettingsContent"));
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(switchGroup, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(switchGroup);
+    left->addWidget(runGroup);
+    left->addStretch(1);
+    columns->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(displayGroup);
     right->addWidget(voiceGroup);
@@ -207,6 +225,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_dimOthers->setChecked(current.display.dimOthers);
     m_fillTiles->setChecked(current.display.fillTiles);
     m_fullScreen->setChecked(current.display.fullScreen);
+    m_lock->setChecked(current.run.locked);
     m_rate->setValue(current.speech.rateWpm);
     m_volume->setValue(current.speech.volume);
     fillVoices(current.speech.voice);
@@ -316,6 +335,7 @@ UserSettings FormSettings::chosen() const
     s.display = {m_border->value(), m_dimOthers->isChecked(), m_fillTiles->isChecked(),
                  m_fullScreen->isChecked()};
     s.speech = {m_voice->currentData().toString(), m_rate->value(), m_volume->value()};
+    s.run.locked = m_lock->isChecked();
     return s;
 }
 

@@ -16,8 +16,8 @@ class QSpinBox;
 class SpeechSynth;
 class SwitchTryArea;
 
-// "Switch and Display Settings": one user's settings in plain words, grouped as Switch, Highlight and
-// pictures, and Voice. "Save" writes the settings file and hands the settings on; a file that cannot be
+// "Switch and Display Settings": one user's settings in plain words, grouped as Switch, Run screen,
+// Highlight and pictures, Voice and Starting. "Save" writes the settings file and hands the settings on; a file that cannot be
 // written is told about and the window stays open with nothing lost. "Cancel" changes nothing.
 class FormSettings : public QDialog {
     Q_OBJECT
@@ -50,6 +50,7 @@ public:
     QCheckBox* dimOthersBox() const { return m_dimOthers; }
     QCheckBox* fillTilesBox() const { return m_fillTiles; }
     QCheckBox* fullScreenBox() const { return m_fullScreen; }
+    QCheckBox* lockBox() const { return m_lock; }
     QComboBox* voiceBox() const { return m_voice; }
     QSpinBox* rateBox() const { return m_rate; }
     QSpinBox* volumeBox() const { return m_volume; }
@@ -82,6 +83,7 @@ private:
     QCheckBox* m_dimOthers;
     QCheckBox* m_fillTiles;
     QCheckBox* m_fullScreen;
+    QCheckBox* m_lock;
     QComboBox* m_voice;
     QSpinBox* m_rate;
     QSpinBox* m_volume;

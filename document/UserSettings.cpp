@@ -146,6 +146,7 @@ QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
         {"speech", "voice=" + voice},
         {"speech", "rateWpm=" + number(s.speech.rateWpm)},
         {"speech", "volume=" + number(s.speech.volume)},
+        {"run", "locked=" + truth(s.run.locked)},
     };
 }
 
@@ -195,7 +196,7 @@ QByteArray merged(const QList<IniLine>& old, const UserSettings& settings)
     }
     if (groupEnd >= 0)
         out.insert(groupEnd, missingOf(group));
-    for (const QByteArray& g : {QByteArray("input"), QByteArray("display"), QByteArray("speech")}) {
+    for (const QByteArray& g : {QByteArray("input"), QByteArray("display"), QByteArray("speech"), QByteArray("run")}) {
         const QByteArray lines = missingOf(g);
         if (lines.isEmpty())
             continue;
@@ -252,6 +253,7 @@ UserSettingsRead readUserSettings(const QString& path)
     s.speech.voice = read.voice("speech/voice", d.speech.voice);
     s.speech.rateWpm = read.integer("speech/rateWpm", d.speech.rateWpm, R::RateWpm);
     s.speech.volume = read.integer("speech/volume", d.speech.volume, R::Volume);
+    s.run.locked = read.flag("run/locked", d.run.locked);
     out.replaced = read.replaced();
     return out;
 }

@@ -24,10 +24,19 @@ struct DisplaySettings {
     bool operator==(const DisplaySettings&) const = default;
 };
 
+struct RunSettings {
+    // Full screen without the menu bar, not closed by the window's close button or Alt+F4; the carer leaves
+    // it by holding Esc.
+    bool locked = false;
+
+    bool operator==(const RunSettings&) const = default;
+};
+
 struct UserSettings {
     InputSettings input;
     DisplaySettings display;
     VoiceChoice speech;
+    RunSettings run;
 
     bool operator==(const UserSettings&) const = default;
 };

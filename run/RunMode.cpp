@@ -49,13 +49,23 @@ void fitInformationLine(QLabel* label)
     }
     label->setFont(font);
 }
+
+QTimer* namedTimer(QObject* parent, const char* name)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    return timer;
+}
 } // namespace
 
 RunMode::RunMode(ModeHost& host)
     : m_host(host), m_chooser(new RunChooser(host.frameRun())),
       m_continue(new ContinuePanel(host.frameRun())), m_fileInfo(new QLabel(host.frameRun())),
-      m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun()))
+      m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun())),
+      m_escTimer(namedTimer(host.frameRun(), "LockEscTimer")),
+      m_escHold(m_escTimer, *host.services().clock, [this](int) { leaveLockedRun(); })
 {
+    m_escHold.setLengthMs(EscHoldMs);
     for (int i = 0; i < TileCount; ++i) {
         m_tiles[size_t(i)] = new RunTile(i, host.frameRun());
         m_tiles[size_t(i)]->hide();
@@ -188,8 +198,9 @@ bool RunMode::startRun(const QString& chosen)
     resetToBlankDesktop(m_host.editorDocument(), state, folder.file(QStringLiteral("checkers.jpg")));
     state.currentEntry = 0;
     m_chooser->hide();
-    // Full screen leaves no title bar to tap by accident; the menu bar stays as the carer's way out.
-    if (m_settings.display.fullScreen)
+    // Full screen leaves no title bar to tap by accident; the menu bar stays as the carer's way out, unless
+    // the run is locked.
+    if (m_settings.display.fullScreen || m_settings.run.locked)
         m_host.hostWindow()->showFullScreen();
     else
         m_host.hostWindow()->showMaximized();
@@ -281,8 +292,64 @@ void RunMode::layOutRunScreen()
     m_fileInfo->show();
     m_host.frameRun()->show();
     m_live = true;
+    setLocked(m_settings.run.locked);
     m_controller->setDisplaySettings(m_settings.display);
     m_controller->start();
+}
+
+void RunMode::setLocked(bool locked)
+{
+    if (!locked)
+        m_escHold.cancel();
+    if (locked == m_locked)
+        return;
+    m_locked = locked;
+    QWidget* window = m_host.hostWindow();
+    // A stray touch on the menu bar would leave the user at a menu they cannot work.
+    if (auto* bar = window->findChild<QMenuBar*>())
+        bar->setVisible(!locked);
+    if (locked)
+        window->showFullScreen();
+    else if (isLive() && !m_settings.display.fullScreen)
+        window->showMaximized();
+}
+
+void RunMode::leaveLockedRun()
+{
+    if (!m_locked)
+        return;
+    m_host.stopScanTimers();
+    m_holdTimer.stop();
+    m_continue->hide();
+    m_live = false;
+    setLocked(false);
+    hideTiles();
+    m_fileInfo->hide();
+    m_host.state().awaitingContinue = 0;
+    m_host.hostWindow()->showNormal();
+    m_host.showBannerScreen();
+}
+
+void RunMode::runLeft()
+{
+    stopPictureDecoding();
+    setLocked(false);
+}
+
+void RunMode::escKey(const QKeyEvent& key)
+{
+    constexpr int Esc = 27;
+    if (key.isAutoRepeat())
+        return;
+    if (key.type() == QEvent::KeyRelease) {
+        m_releasedKey = Esc;
+        m_releasedAt = key.timestamp();
+        m_escHold.up(Esc);
+    } else if (m_releasedKey == Esc && key.timestamp() != 0 && key.timestamp() == m_releasedAt) {
+        m_escHold.stillDown(Esc);
+    } else {
+        m_escHold.down(Esc);
+    }
 }
 
 // The run panel is as large as the screen, whatever the window's size is at the moment: a run started from the
@@ -390,6 +457,8 @@ void RunMode::applyUserSettings(const UserSettings& settings)
     m_controller->setInputSettings(settings.input);
     if (isLive() && !(before == settings.display))
         redrawWithDisplaySettings();
+    if (isLive())
+        setLocked(settings.run.locked);
 }
 
 // A carer trying a border or full screen for someone sees it on the run in front of them at once.
@@ -404,8 +473,9 @@ void RunMode::redrawWithDisplaySettings()
         placeTilePicture(i);
     }
     QWidget* window = m_host.hostWindow();
-    if (display.fullScreen != window->isFullScreen()) {
-        if (display.fullScreen)
+    const bool fullScreen = display.fullScreen || m_locked;
+    if (fullScreen != window->isFullScreen()) {
+        if (fullScreen)
             window->showFullScreen();
         else
             window->showMaximized();
@@ -478,6 +548,12 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code =
             KeyMapping::virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+        // In a locked run Alt opens nothing, and Esc only counts once held.
+        if (m_locked && (code == 27 || code == 18)) {
+            if (code == 27)
+                escKey(*key);
+            return true;
+        }
         // Esc, Alt and Ctrl pass on, so Alt still opens the menu bar.
         if (ScanEngine::isReservedKey(code))
             return false;

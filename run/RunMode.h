@@ -2,6 +2,7 @@
 
 #include "document/UserSettings.h"
 #include "pictures/TilePictureLoader.h"
+#include "run/HoldWatch.h"
 #include "run/QtIntervalTimer.h"
 #include "run/RunView.h"
 
@@ -12,6 +13,7 @@
 class ContinuePanel;
 class ModeHost;
 struct JoystickButton;
+class QKeyEvent;
 class QLabel;
 class RunChooser;
 class RunController;
@@ -48,6 +50,11 @@ public:
     bool isLive() const;
     // True from "Open" on, while the run screen (still empty while the file is read) fills the window.
     bool runScreenShown() const;
+    // A locked run is up: nothing but Esc held for EscHoldMs leaves it.
+    bool isLocked() const { return m_locked; }
+    static constexpr int EscHoldMs = 3000;
+    // The main window has left run mode, whichever way.
+    void runLeft();
 
     RunChooser* chooser() const { return m_chooser; }
     RunTile* tile(int i) const { return m_tiles.at(size_t(i)); }
@@ -83,6 +90,10 @@ private:
     void pictureArrived(int index, const TilePicture& picture);
     void showPictureMessages();
     void joystickButton(const JoystickButton& button);
+    void setLocked(bool locked);
+    void leaveLockedRun();
+    // Esc going down, coming up or repeating in a locked run.
+    void escKey(const QKeyEvent& key);
 
     ModeHost& m_host;
     RunChooser* m_chooser;
@@ -92,9 +103,12 @@ private:
     QtIntervalTimer m_scanTimer;
     QtIntervalTimer m_stepTimer;
     QtIntervalTimer m_holdTimer;
+    QtIntervalTimer m_escTimer;
     std::unique_ptr<RunController> m_controller;
+    HoldWatch m_escHold;
     UserSettings m_settings;
     bool m_live = false;
+    bool m_locked = false;
     int m_joystickListener = 0;
     // The last key let go and when, by the window system's clock: a held key's repeat comes as a release and a
     // press that share one timestamp.

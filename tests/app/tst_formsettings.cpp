@@ -34,6 +34,7 @@ UserSettings someSettings()
     s.input = {500, 2000, 3};
     s.display = {12, true, true, false};
     s.speech = {QStringLiteral("en-gb"), 220, 80};
+    s.run.locked = true;
     return s;
 }
 
@@ -109,6 +110,7 @@ void TestFormSettings::showsTheSettingsItWasGiven()
     QVERIFY(f.window->dimOthersBox()->isChecked());
     QVERIFY(f.window->fillTilesBox()->isChecked());
     QVERIFY(!f.window->fullScreenBox()->isChecked());
+    QVERIFY(f.window->lockBox()->isChecked());
     QCOMPARE(f.window->voiceBox()->currentData().toString(), QStringLiteral("en-gb"));
     QCOMPARE(f.window->voiceBox()->currentText(), QStringLiteral("English (Great Britain) (en-gb)"));
     QVERIFY(f.window->chosen() == someSettings());
@@ -524,7 +526,7 @@ void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
             break;
     }
     QList<QWidget*> expected{f.window->acceptanceBox(), f.window->lockoutBox(), f.window->cycleLimitBox(),
-                             f.window->tryArea(),       f.window->borderBox(),  f.window->dimOthersBox(),
+                             f.window->tryArea(),       f.window->lockBox(),    f.window->borderBox(),  f.window->dimOthersBox(),
                              f.window->fillTilesBox(),  f.window->fullScreenBox(), f.window->voiceBox(),
                              f.window->rateBox(),       f.window->volumeBox(), f.window->testButton(),
                              f.window->saveButton(),    f.window->cancelButton()};

@@ -54,6 +54,7 @@ void TestUserSettings::defaultsAreTodaysBehaviour()
     QCOMPARE(s.speech.voice, QStringLiteral("en-us"));
     QCOMPARE(s.speech.rateWpm, 160);
     QCOMPARE(s.speech.volume, 100);
+    QVERIFY(!s.run.locked);
 }
 
 void TestUserSettings::reading_data()
@@ -67,11 +68,12 @@ void TestUserSettings::reading_data()
     QTest::newRow("every key is read")
         << QByteArray("[input]\nacceptanceMs=500\nlockoutMs=1500\ncycleLimit=3\n"
                       "[display]\nhighlightBorderPx=12\ndimOthers=true\nfillTiles=true\nfullScreen=true\n"
-                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\n")
+                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\n[run]\nlocked=true\n")
         << with([](UserSettings& s) {
                s.input = {500, 1500, 3};
                s.display = {12, true, true, true};
                s.speech = {QStringLiteral("en-gb"), 220, 150};
+               s.run.locked = true;
            })
         << QStringList();
     QTest::newRow("values above their range are clamped to the top")
@@ -208,7 +210,7 @@ void TestUserSettings::hugeValuesOfOtherKeysAreKeptUnread()
     // Every line of others stays as it stood, in its place; ours take their old places or end their group.
     QCOMPARE(readAll(path), "[input]\nacceptanceMs=450\nlockoutMs=0\ncycleLimit=0\n\n" + others +
                                 "\n[display]\nfoo = bar\nhighlightBorderPx=0\ndimOthers=true\nfillTiles=false\n"
-                                "fullScreen=false\n\n[speech]\nvoice=en-us\nrateWpm=160\nvolume=100\n");
+                                "fullScreen=false\n\n[speech]\nvoice=en-us\nrateWpm=160\nvolume=100\n\n[run]\nlocked=false\n");
     QVERIFY(readUserSettings(path).settings == changed);
 }
 
