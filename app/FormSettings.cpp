@@ -99,6 +99,9 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_cycleLimit = spinBox(R::CycleLimit, 1, QStringLiteral(" rounds"), QStringLiteral("never"),
                            QStringLiteral("Timed scanning pauses after this many rounds without a press"),
                            "SpinCycleLimit", switchGroup);
+    m_rows = checkBox(QStringLiteral("Scan by ro&ws, then tiles"), "CheckScanRows", switchGroup);
+    m_firstPress = checkBox(QStringLiteral("One-switch scanning w&aits for a first press before its delay runs"),
+                            "CheckFirstPressStarts", switchGroup);
     m_try = new SwitchTryArea(
         services.clock, [this] { return chosen().input; }, services.joysticks, switchGroup);
     auto* switchForm = new QFormLayout;
@@ -106,6 +109,8 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     switchForm->addRow(rowLabel(QStringLiteral("After a program starts, &ignore the switch for"), m_lockout),
                        m_lockout);
     switchForm->addRow(rowLabel(QStringLiteral("Timed scanning &pauses after"), m_cycleLimit), m_cycleLimit);
+    switchForm->addRow(m_rows);
+    switchForm->addRow(m_firstPress);
     auto* switchLayout = new QVBoxLayout(switchGroup);
     switchLayout->addLayout(switchForm);
     switchLayout->addWidget(m_try);
@@ -136,11 +141,16 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
         checkBox(QStringLiteral("&Enlarge pictures to fill their tiles"), "CheckFillTiles", displayGroup);
     m_fullScreen = checkBox(QStringLiteral("Run desktops &full screen (the menu bar stays)"),
                             "CheckFullScreen", displayGroup);
+    m_timingBar = checkBox(QStringLiteral("Show the time ru&nning"), "CheckTimingBar", displayGroup);
+    m_flash = checkBox(QStringLiteral("F&lash the tile when its program starts"), "CheckSelectionFlash",
+                       displayGroup);
     auto* displayForm = new QFormLayout(displayGroup);
     displayForm->addRow(rowLabel(QStringLiteral("Highlight &border"), m_border), m_border);
     displayForm->addRow(m_dimOthers);
     displayForm->addRow(m_fillTiles);
     displayForm->addRow(m_fullScreen);
+    displayForm->addRow(m_timingBar);
+    displayForm->addRow(m_flash);
 
     // Voice
     auto* voiceGroup = new QGroupBox(QStringLiteral("Voice"), this);
@@ -152,6 +162,8 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
                      QStringLiteral("Speaking rate in words a minute"), "SpinRate", voiceGroup);
     m_volume = spinBox(R::Volume, 10, QStringLiteral(" %"), QString(), QStringLiteral("Volume in percent"),
                        "SpinVolume", voiceGroup);
+    m_speakPrompts = checkBox(QStringLiteral("Read the run screen's prompts and messa&ges aloud"),
+                              "CheckSpeakPrompts", voiceGroup);
     m_test = new QPushButton(QStringLiteral("&Test"), voiceGroup);
     m_test->setObjectName(QStringLiteral("CmdTestVoice"));
     m_test->setAccessibleName(QStringLiteral("Test the voice"));
@@ -160,6 +172,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     voiceForm->addRow(rowLabel(QStringLiteral("&Voice"), m_voice), m_voice);
     voiceForm->addRow(rowLabel(QStringLiteral("Speaking &rate"), m_rate), m_rate);
     voiceForm->addRow(rowLabel(QStringLiteral("V&olume"), m_volume), m_volume);
+    voiceForm->addRow(m_speakPrompts);
     voiceForm->addRow(m_test);
 
     // Starting at login
@@ -221,10 +234,15 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_acceptance->setValue(current.input.acceptanceMs);
     m_lockout->setValue(current.input.lockoutMs);
     m_cycleLimit->setValue(current.input.cycleLimit);
+    m_rows->setChecked(current.input.scanPattern == ScanPattern::Rows);
+    m_firstPress->setChecked(current.input.firstPressStarts);
     m_border->setValue(current.display.highlightBorderPx);
     m_dimOthers->setChecked(current.display.dimOthers);
     m_fillTiles->setChecked(current.display.fillTiles);
     m_fullScreen->setChecked(current.display.fullScreen);
+    m_timingBar->setChecked(current.display.timingBar);
+    m_flash->setChecked(current.display.selectionFlash);
+    m_speakPrompts->setChecked(current.speakPrompts);
     m_lock->setChecked(current.run.locked);
     m_rate->setValue(current.speech.rateWpm);
     m_volume->setValue(current.speech.volume);
@@ -331,10 +349,12 @@ bool FormSettings::saveLoginChoice()
 UserSettings FormSettings::chosen() const
 {
     UserSettings s;
-    s.input = {m_acceptance->value(), m_lockout->value(), m_cycleLimit->value()};
-    s.display = {m_border->value(), m_dimOthers->isChecked(), m_fillTiles->isChecked(),
-                 m_fullScreen->isChecked()};
+    s.input = {m_acceptance->value(), m_lockout->value(), m_cycleLimit->value(),
+               m_rows->isChecked() ? ScanPattern::Rows : ScanPattern::Tiles, m_firstPress->isChecked()};
+    s.display = {m_border->value(),         m_dimOthers->isChecked(), m_fillTiles->isChecked(),
+                 m_fullScreen->isChecked(), m_timingBar->isChecked(), m_flash->isChecked()};
     s.speech = {m_voice->currentData().toString(), m_rate->value(), m_volume->value()};
+    s.speakPrompts = m_speakPrompts->isChecked();
     s.run.locked = m_lock->isChecked();
     return s;
 }

@@ -46,14 +46,19 @@ public:
     QSpinBox* acceptanceBox() const { return m_acceptance; }
     QSpinBox* lockoutBox() const { return m_lockout; }
     QSpinBox* cycleLimitBox() const { return m_cycleLimit; }
+    QCheckBox* rowsBox() const { return m_rows; }
+    QCheckBox* firstPressBox() const { return m_firstPress; }
     QSpinBox* borderBox() const { return m_border; }
     QCheckBox* dimOthersBox() const { return m_dimOthers; }
     QCheckBox* fillTilesBox() const { return m_fillTiles; }
     QCheckBox* fullScreenBox() const { return m_fullScreen; }
     QCheckBox* lockBox() const { return m_lock; }
+    QCheckBox* timingBarBox() const { return m_timingBar; }
+    QCheckBox* flashBox() const { return m_flash; }
     QComboBox* voiceBox() const { return m_voice; }
     QSpinBox* rateBox() const { return m_rate; }
     QSpinBox* volumeBox() const { return m_volume; }
+    QCheckBox* speakPromptsBox() const { return m_speakPrompts; }
     // The desktop file started at login: its full path as the item's data, empty for none.
     QComboBox* loginBox() const { return m_login; }
     QPushButton* testButton() const { return m_test; }
@@ -78,15 +83,20 @@ private:
     QSpinBox* m_acceptance;
     QSpinBox* m_lockout;
     QSpinBox* m_cycleLimit;
+    QCheckBox* m_rows;
+    QCheckBox* m_firstPress;
     SwitchTryArea* m_try;
     QSpinBox* m_border;
     QCheckBox* m_dimOthers;
     QCheckBox* m_fillTiles;
     QCheckBox* m_fullScreen;
     QCheckBox* m_lock;
+    QCheckBox* m_timingBar;
+    QCheckBox* m_flash;
     QComboBox* m_voice;
     QSpinBox* m_rate;
     QSpinBox* m_volume;
+    QCheckBox* m_speakPrompts;
     QPushButton* m_test;
     QComboBox* m_login;
     QString m_loginSaved; // the file the entry starts as it stands on disk

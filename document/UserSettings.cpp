@@ -121,6 +121,20 @@ public:
         return name;
     }
 
+    ScanPattern pattern(const char* key, ScanPattern fallback)
+    {
+        const auto found = m_values.constFind(key);
+        if (found == m_values.cend())
+            return fallback;
+        const QByteArray text = found->toLower();
+        if (text == "tiles")
+            return ScanPattern::Tiles;
+        if (text == "rows")
+            return ScanPattern::Rows;
+        m_replaced << QLatin1String(key);
+        return fallback;
+    }
+
     QStringList replaced() const { return m_replaced; }
 
 private:
@@ -139,13 +153,18 @@ QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
         {"input", "acceptanceMs=" + number(s.input.acceptanceMs)},
         {"input", "lockoutMs=" + number(s.input.lockoutMs)},
         {"input", "cycleLimit=" + number(s.input.cycleLimit)},
+        {"input", QByteArray("scanPattern=") + (s.input.scanPattern == ScanPattern::Rows ? "rows" : "tiles")},
+        {"input", "firstPressStarts=" + truth(s.input.firstPressStarts)},
         {"display", "highlightBorderPx=" + number(s.display.highlightBorderPx)},
         {"display", "dimOthers=" + truth(s.display.dimOthers)},
         {"display", "fillTiles=" + truth(s.display.fillTiles)},
         {"display", "fullScreen=" + truth(s.display.fullScreen)},
+        {"display", "timingBar=" + truth(s.display.timingBar)},
+        {"display", "selectionFlash=" + truth(s.display.selectionFlash)},
         {"speech", "voice=" + voice},
         {"speech", "rateWpm=" + number(s.speech.rateWpm)},
         {"speech", "volume=" + number(s.speech.volume)},
+        {"speech", "speakPrompts=" + truth(s.speakPrompts)},
         {"run", "locked=" + truth(s.run.locked)},
     };
 }
@@ -245,14 +264,19 @@ UserSettingsRead readUserSettings(const QString& path)
     s.input.acceptanceMs = read.integer("input/acceptanceMs", d.input.acceptanceMs, R::AcceptanceMs);
     s.input.lockoutMs = read.integer("input/lockoutMs", d.input.lockoutMs, R::LockoutMs);
     s.input.cycleLimit = read.integer("input/cycleLimit", d.input.cycleLimit, R::CycleLimit);
+    s.input.scanPattern = read.pattern("input/scanPattern", d.input.scanPattern);
+    s.input.firstPressStarts = read.flag("input/firstPressStarts", d.input.firstPressStarts);
     s.display.highlightBorderPx =
         read.integer("display/highlightBorderPx", d.display.highlightBorderPx, R::HighlightBorderPx);
     s.display.dimOthers = read.flag("display/dimOthers", d.display.dimOthers);
     s.display.fillTiles = read.flag("display/fillTiles", d.display.fillTiles);
     s.display.fullScreen = read.flag("display/fullScreen", d.display.fullScreen);
+    s.display.timingBar = read.flag("display/timingBar", d.display.timingBar);
+    s.display.selectionFlash = read.flag("display/selectionFlash", d.display.selectionFlash);
     s.speech.voice = read.voice("speech/voice", d.speech.voice);
     s.speech.rateWpm = read.integer("speech/rateWpm", d.speech.rateWpm, R::RateWpm);
     s.speech.volume = read.integer("speech/volume", d.speech.volume, R::Volume);
+    s.speakPrompts = read.flag("speech/speakPrompts", d.speakPrompts);
     s.run.locked = read.flag("run/locked", d.run.locked);
     out.replaced = read.replaced();
     return out;

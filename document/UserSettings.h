@@ -5,12 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+// One tile after another, or a row of tiles first and then the tiles of the chosen row.
+enum class ScanPattern { Tiles, Rows };
+
 // Settings that belong to the person and the machine rather than to a desktop file. Every default keeps
 // the run screen exactly as it is without them.
 struct InputSettings {
     int acceptanceMs = 0; // a press counts once held this long; 0: the moment it goes down
     int lockoutMs = 0;    // after a selection, every input is ignored this long
     int cycleLimit = 0;   // timed scanning pauses after this many rounds without an input; 0: never
+    ScanPattern scanPattern = ScanPattern::Tiles;
+    bool firstPressStarts = false; // the one-switch delay waits for a press after the start and the panel
 
     bool operator==(const InputSettings&) const = default;
 };
@@ -20,6 +25,8 @@ struct DisplaySettings {
     bool dimOthers = false;    // every tile but the highlighted one darkened
     bool fillTiles = false;    // pictures enlarged to the space below their caption
     bool fullScreen = false;
+    bool timingBar = false;      // a bar on the highlight fills as the time to the next step runs
+    bool selectionFlash = false; // the selected tile flashes when its entry starts
 
     bool operator==(const DisplaySettings&) const = default;
 };
@@ -36,6 +43,7 @@ struct UserSettings {
     InputSettings input;
     DisplaySettings display;
     VoiceChoice speech;
+    bool speakPrompts = false; // the continue panel, the pause and message boxes over a run are read aloud
     RunSettings run;
 
     bool operator==(const UserSettings&) const = default;

@@ -7,6 +7,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SpeechSynth.h"
 
+#include <algorithm>
+
 namespace {
 const QString DontLoop = QStringLiteral("DONT_LOOP");
 
@@ -48,6 +50,27 @@ void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& spee
             sound.playWaveFile(entry.waveFile, DontLoop);
         else
             speech.speak(spokenText(entry));
+    }
+}
+
+void announceRow(const AppState& state, int first, int last, Sound& sound, SpeechSynth& speech,
+                 const ProgramFolder& folder, MissingSounds& missing)
+{
+    const auto mode = SpeechMode(state.speechMode);
+    if (mode == SpeechMode::NoSpeech)
+        return;
+    sound.playWaveAndWait(folder.file(QStringLiteral("stop.wav")), DontLoop);
+    if (mode == SpeechMode::WaveFiles) {
+        const QString path = folder.file(QStringLiteral("movement.wav"));
+        if (missing.available(path))
+            sound.playWaveFile(path, DontLoop);
+    } else if (mode == SpeechMode::SynthesizeWhenNoWave) {
+        speech.stopSpeaking();
+        QStringList names;
+        for (int i = std::max(first, 0); i <= last && i < int(state.runEntries.size()); ++i)
+            names << spokenText(state.runEntries[size_t(i)]);
+        // A comma makes the voice pause between two names.
+        speech.speak(names.join(QStringLiteral(", ")));
     }
 }
 

@@ -31,5 +31,11 @@ private:
 void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& speech, const ProgramFolder& folder,
                           MissingSounds& missing);
 
+// Announces a row of the run view, entries first to last: the step sound to its end, then their names (or
+// phonetic spellings) spoken in one breath when the desktop speaks names, the movement sound when it plays
+// only recordings. A recording belongs to one tile: a row of them would take too long to hear.
+void announceRow(const AppState& state, int first, int last, Sound& sound, SpeechSynth& speech,
+                 const ProgramFolder& folder, MissingSounds& missing);
+
 // The editor's test of one page, as typed: its wave file, else its phonetic spelling or name spoken.
 void testAuditoryPlayback(const DesktopEntry& page, Sound& sound, SpeechSynth& speech, MessageBoxes& messages);

@@ -1,6 +1,7 @@
 #include "run/ContinuePanel.h"
 
 #include "host/Twips.h"
+#include "run/RunPrompts.h"
 
 #include <QLabel>
 
@@ -15,7 +16,7 @@ ContinuePanel::ContinuePanel(QWidget* parent) : QFrame(parent), m_label(new QLab
     resize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
 
     m_label->setObjectName(QStringLiteral("LabelContinue"));
-    m_label->setText(QStringLiteral("Press the switch, click the mouse or press any key to continue"));
+    m_label->setText(RunPrompts::continuePanel());
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);

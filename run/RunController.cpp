@@ -6,10 +6,15 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
+#include "platform/SpeechSynth.h"
 #include "run/IntervalTimer.h"
+#include "run/RunLayout.h"
+#include "run/RunPrompts.h"
 #include "run/RunView.h"
 
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 RunController::RunController(AppState& state, RunView& view, const RunServices& services,
                              IntervalTimer& scanTimer, IntervalTimer& stepTimer, IntervalTimer& holdTimer)
@@ -17,11 +22,14 @@ RunController::RunController(AppState& state, RunView& view, const RunServices& 
       m_scanTimer(scanTimer), m_stepTimer(stepTimer), m_holdTimer(holdTimer), m_engine(state),
       m_missing(services.messages)
 {
+    // Each tick begins the timer's next interval, whether or not the run can take it.
     m_scanTimer.setTickHandler([this] {
+        m_scanRun.start = m_services.clock.now();
         if (!m_busy)
             apply(m_engine.scanTimerTick(m_services.clock.now()));
     });
     m_stepTimer.setTickHandler([this] {
+        m_stepRun.start = m_services.clock.now();
         if (!m_busy)
             apply(m_engine.stepTimerTick(m_services.clock.now()));
     });
@@ -44,6 +52,10 @@ void RunController::start()
 {
     m_missing.forget();
     m_holdTimer.stop();
+    m_highlightFirst = m_highlightLast = m_pressedTile = -1;
+    if (m_bar.first >= 0)
+        m_view.hideTimingBar();
+    m_bar = {};
     // The layout gives every tile the plain look; dimming the others is up to the settings.
     const TileLook normal = normalLook();
     if (!(normal == TileLook{}))
@@ -84,6 +96,7 @@ void RunController::tileClicked(int tile)
 {
     if (m_busy)
         return;
+    m_pressedTile = tile;
     apply(m_engine.tileDown(tile, m_services.clock.now()));
 }
 
@@ -99,6 +112,7 @@ void RunController::dropHeldPress()
 {
     m_engine.forgetPress();
     m_holdTimer.stop();
+    updateTimingBar();
 }
 
 void RunController::launchCurrentEntry()
@@ -126,26 +140,75 @@ void RunController::openLinkedDesktop()
         apply(m_engine.linkNotOpened());
 }
 
-void RunController::highlightCurrentTile()
+void RunController::highlightTile(int tile)
 {
-    m_view.setCurrentTile(m_state.currentEntry);
     Rgb back;
     if (highlightColor(m_state.scanColor, &back))
-        m_view.setTileLook(m_state.currentEntry, highlightedTileLook(back, m_display));
+        m_view.setTileLook(tile, highlightedTileLook(back, m_display));
 }
 
 void RunController::redrawTiles()
 {
     for (int i = 0; i <= m_state.lastEntryIndex; ++i)
-        if (i != m_state.currentEntry || m_state.scanType == qint16(ScanType::DirectClick))
+        if (i < m_highlightFirst || i > m_highlightLast)
             unhighlightTile(i);
-    if (m_state.scanType != qint16(ScanType::DirectClick))
-        highlightCurrentTile();
+    for (int i = std::max(m_highlightFirst, 0); i <= m_highlightLast; ++i)
+        highlightTile(i);
+    updateTimingBar();
 }
 
 void RunController::unhighlightTile(int tile)
 {
     m_view.setTileLook(tile, normalLook());
+}
+
+void RunController::flashSelection()
+{
+    Rgb back;
+    if (m_display.selectionFlash && highlightColor(m_state.scanColor, &back))
+        m_view.flashTile(m_state.currentEntry, selectionFlashLook(highlightedTileLook(back, m_display)));
+}
+
+void RunController::updateTimingBar()
+{
+    Bar bar;
+    if (m_display.timingBar) {
+        bar.first = m_highlightFirst;
+        bar.last = m_highlightLast;
+        if (m_holdTimer.isActive()) {
+            bar.run = m_holdRun;
+            if (bar.first < 0 && m_pressedTile >= 0) // direct selection: the tile under the finger
+                bar.first = bar.last = m_pressedTile;
+        } else if (m_scanTimer.isActive()) {
+            bar.run = m_scanRun;
+        } else if (m_stepTimer.isActive()) {
+            bar.run = m_stepRun;
+        }
+        if (bar.first < 0 || bar.run.ms <= 0)
+            bar = {};
+    }
+    if (bar == m_bar)
+        return;
+    m_bar = bar;
+    if (bar.first < 0)
+        m_view.hideTimingBar();
+    else
+        m_view.showTimingBar(bar.first, bar.last, bar.run.start, bar.run.ms);
+}
+
+void RunController::showPauseBand(int why)
+{
+    const QString text = why == ScanAction::FirstPress ? RunPrompts::firstPress() : RunPrompts::paused();
+    m_view.showPauseBand(text);
+    speakPrompt(text);
+}
+
+void RunController::speakPrompt(const QString& text)
+{
+    if (!m_speakPrompts)
+        return;
+    m_services.speech.stopSpeaking();
+    m_services.speech.speak(text);
 }
 
 TileLook RunController::normalLook() const
@@ -160,32 +223,74 @@ void RunController::apply(const ScanActions& actions)
     const QScopedValueRollback busy(m_busy, true);
     for (const ScanAction& a : actions) {
         switch (a.kind) {
-        case Kind::UnhighlightTile: unhighlightTile(a.value); break;
-        case Kind::HighlightTile: highlightCurrentTile(); break;
+        case Kind::UnhighlightTile:
+            unhighlightTile(a.value);
+            m_highlightFirst = m_highlightLast = -1;
+            break;
+        case Kind::HighlightTile:
+            m_view.setCurrentTile(m_state.currentEntry);
+            highlightTile(m_state.currentEntry);
+            m_highlightFirst = m_highlightLast = m_state.currentEntry;
+            break;
         case Kind::Announce:
             announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
             break;
-        case Kind::Launch: launchCurrentEntry(); break;
+        case Kind::Launch:
+            flashSelection();
+            launchCurrentEntry();
+            break;
         case Kind::OpenDesktop: openLinkedDesktop(); break;
-        case Kind::ShowContinuePanel: m_view.showContinuePanel(); break;
+        case Kind::UnhighlightRow:
+            for (int i = a.value * TilesPerRow; i <= lastTileOfRow(a.value, m_state.lastEntryIndex); ++i)
+                unhighlightTile(i);
+            m_highlightFirst = m_highlightLast = -1;
+            break;
+        case Kind::HighlightRow:
+            m_highlightFirst = a.value * TilesPerRow;
+            m_highlightLast = lastTileOfRow(a.value, m_state.lastEntryIndex);
+            m_view.setCurrentTile(m_highlightFirst); // a screen reader reads the row from its first tile
+            for (int i = m_highlightFirst; i <= m_highlightLast; ++i)
+                highlightTile(i);
+            break;
+        case Kind::AnnounceRow:
+            announceRow(m_state, a.value * TilesPerRow, lastTileOfRow(a.value, m_state.lastEntryIndex), m_sound,
+                        m_services.speech, m_services.folder, m_missing);
+            break;
+        case Kind::ShowContinuePanel:
+            m_view.showContinuePanel();
+            speakPrompt(RunPrompts::continuePanel());
+            break;
         case Kind::HideContinuePanel: m_view.hideContinuePanel(); break;
+        case Kind::ShowPauseBand: showPauseBand(a.value); break;
+        case Kind::HidePauseBand: m_view.hidePauseBand(); break;
         case Kind::StartScanTimer:
-            if (a.value > 0)
+            if (a.value > 0) {
                 m_scanTimer.setIntervalMs(a.value);
+                m_scanRun.ms = a.value;
+            }
             m_scanTimer.start();
+            m_scanRun.start = m_services.clock.now();
             break;
         case Kind::StopScanTimer: m_scanTimer.stop(); break;
         case Kind::StartStepTimer:
-            if (a.value > 0)
+            if (a.value > 0) {
                 m_stepTimer.setIntervalMs(a.value);
+                m_stepRun.ms = a.value;
+            }
             m_stepTimer.start();
+            m_stepRun.start = m_services.clock.now();
             break;
         case Kind::StopStepTimer: m_stepTimer.stop(); break;
-        case Kind::StartHoldTimer:
+        case Kind::StartHoldTimer: {
             m_holdTimer.setIntervalMs(a.value);
             m_holdTimer.start();
+            // A hold that goes on after a repeat is timed from when the switch went down.
+            const int acceptance = std::max(m_engine.inputSettings().acceptanceMs, a.value);
+            m_holdRun = {m_services.clock.now() - std::chrono::milliseconds(acceptance - a.value), acceptance};
             break;
+        }
         case Kind::StopHoldTimer: m_holdTimer.stop(); break;
         }
     }
+    updateTimingBar();
 }

@@ -4,10 +4,10 @@
 #include "media/Sound.h"
 #include "platform/ProgramFolder.h"
 #include "run/ScanEngine.h"
+#include "platform/Clock.h"
 #include "run/TileLook.h"
 
 struct AppState;
-class Clock;
 class IntervalTimer;
 class MessageBoxes;
 class RunView;
@@ -41,7 +41,11 @@ public:
     void setDisplaySettings(const DisplaySettings& display) { m_display = display; }
     // Every tile of the run gets its look again: the highlighted one (if any) and the others.
     void redrawTiles();
+    // The continue panel, the pause band and message boxes over the run are read aloud.
+    void setSpeakPrompts(bool speak) { m_speakPrompts = speak; }
+    bool speaksPrompts() const { return m_speakPrompts; }
     bool isScanPaused() const { return m_engine.isPaused(); }
+    const ScanEngine& engine() const { return m_engine; }
 
     void start();
     void keyPressed(int virtualKey);
@@ -59,8 +63,13 @@ public:
 
 private:
     void apply(const ScanActions& actions);
-    void highlightCurrentTile();
+    void highlightTile(int tile);
     void unhighlightTile(int tile);
+    void showPauseBand(int why);
+    void speakPrompt(const QString& text);
+    void flashSelection();
+    // Puts the timing bar on the highlight for whichever time runs now: a held switch's, else the timer's.
+    void updateTimingBar();
     TileLook normalLook() const;
     // A release or a hold timer while a message box is open ends the press without it counting.
     void dropHeldPress();
@@ -75,5 +84,21 @@ private:
     ScanEngine m_engine;
     DisplaySettings m_display;
     MissingSounds m_missing;
+    bool m_speakPrompts = false;
     bool m_busy = false;
+
+    // What the timing bar shows: when each time began and how long it runs, and where the highlight stands.
+    struct Running {
+        Clock::TimePoint start{};
+        int ms = 0;
+        bool operator==(const Running&) const = default;
+    };
+    Running m_scanRun, m_stepRun, m_holdRun;
+    int m_highlightFirst = -1, m_highlightLast = -1;
+    int m_pressedTile = -1; // direct selection: the tile held down
+    struct Bar {
+        int first = -1, last = -1;
+        Running run;
+        bool operator==(const Bar&) const = default;
+    } m_bar;
 };

@@ -29,7 +29,7 @@ RunGeometry runScreenGeometry(qint32 screenWidth, qint32 screenHeight, int lastE
     } else {
         g.rows = lastEntryIndex <= 9 ? 2 : lastEntryIndex <= 14 ? 3 : 4;
         g.tileHeight = roundTwips(h / g.rows - 1000);
-        g.tileWidth = roundTwips(w / 5 - 500);
+        g.tileWidth = roundTwips(w / TilesPerRow - 500);
         g.rowTop[1] = 50;
         g.rowTop[2] = roundTwips(h / g.rows - 250);
         if (g.rows >= 3)
@@ -40,7 +40,7 @@ RunGeometry runScreenGeometry(qint32 screenWidth, qint32 screenHeight, int lastE
     int k = 0;
     int row = 1;
     for (int i = 0; i <= lastEntryIndex; ++i) {
-        if (++k > 5) {
+        if (++k > TilesPerRow) {
             k = 1;
             ++row;
         }

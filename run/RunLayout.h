@@ -7,9 +7,18 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 struct AppState;
+
+// The tiles stand in rows of five, left to right; the last row holds what is left. Row r (from 0) runs
+// from tile r * TilesPerRow to lastTileOfRow(r, lastEntryIndex).
+constexpr int TilesPerRow = 5;
+constexpr int lastTileOfRow(int row, int lastEntryIndex)
+{
+    return std::min(row * TilesPerRow + TilesPerRow - 1, lastEntryIndex);
+}
 
 // Where the tiles of a run stand, in twips, from the screen size and the entry count alone.
 struct RunGeometry {

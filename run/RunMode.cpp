@@ -18,6 +18,7 @@
 #include "run/RunController.h"
 #include "run/RunLayout.h"
 #include "run/RunTile.h"
+#include "run/TimingBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // The line tells the user how the desktop is worked, so it must be read whole: it wraps onto a second line
@@ -59,8 +62,10 @@ QTimer* namedTimer(QObject* parent, const char* name)
 } // namespace
 
 RunMode::RunMode(ModeHost& host)
-    : m_host(host), m_chooser(new RunChooser(host.frameRun())),
+    : m_host(host), m_messages(*host.services().messages, *host.services().speech),
+      m_chooser(new RunChooser(host.frameRun())),
       m_continue(new ContinuePanel(host.frameRun())), m_fileInfo(new QLabel(host.frameRun())),
+      m_pauseBand(new QLabel(host.frameRun())), m_timingBar(new TimingBar(*host.services().clock, host.frameRun())),
       m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun())),
       m_escTimer(namedTimer(host.frameRun(), "LockEscTimer")),
       m_escHold(m_escTimer, *host.services().clock, [this](int) { leaveLockedRun(); })
@@ -82,10 +87,27 @@ RunMode::RunMode(ModeHost& host)
     m_fileInfo->setPalette(pal);
     m_fileInfo->hide();
 
+    // Black on yellow, unlike anything else on the run screen, over the information line.
+    m_pauseBand->setObjectName(QStringLiteral("LabelPause"));
+    m_pauseBand->setTextFormat(Qt::PlainText);
+    m_pauseBand->setAlignment(Qt::AlignCenter);
+    m_pauseBand->setWordWrap(true);
+    m_pauseBand->setAutoFillBackground(true);
+    pal.setColor(QPalette::Window, QColor(255, 221, 0));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    m_pauseBand->setPalette(pal);
+    QFont bandFont = m_pauseBand->font();
+    bandFont.setBold(true);
+    bandFont.setPointSize(16);
+    m_pauseBand->setFont(bandFont);
+    m_pauseBand->hide();
+
     const Services& s = host.services();
     // Every service is required: main() wires the real ones, tests the fakes.
     Q_ASSERT(s.messages && s.sound && s.speech && s.shell && s.clock);
-    const RunServices services{*s.messages, *s.sound, *s.speech, *s.shell, *s.clock, s.folder};
+    // Over a run, boxes are read aloud for a user who cannot read, when their settings ask for it.
+    m_messages.speakWhile([this] { return m_settings.speakPrompts && runScreenShown(); });
+    const RunServices services{m_messages, *s.sound, *s.speech, *s.shell, *s.clock, s.folder};
     m_controller = std::make_unique<RunController>(host.state(), *this, services, m_scanTimer, m_stepTimer,
                                                    m_holdTimer);
 
@@ -147,6 +169,8 @@ bool RunMode::enterRunMode()
     m_host.menuItem("Administration")->setVisible(true);
     state.awaitingContinue = 0;
     m_continue->hide();
+    m_pauseBand->hide();
+    m_timingBar->stop();
     m_host.setMode(ModeHost::Mode::Run);
     return true;
 }
@@ -214,7 +238,7 @@ bool RunMode::startRun(const QString& chosen)
     }
     const LoadReport report = loadDesktopForRun(chosen, folder.path(), state);
     for (const QString& message : report.messages)
-        m_host.services().messages->inform(message);
+        m_messages.inform(message);
     if (!report.loaded)
         return false;
     layOutRunScreen();
@@ -290,6 +314,7 @@ void RunMode::layOutRunScreen()
     m_fileInfo->setText(informationLine(state));
     placeRunPanel();
     m_fileInfo->show();
+    m_pauseBand->hide();
     m_host.frameRun()->show();
     m_live = true;
     setLocked(m_settings.run.locked);
@@ -367,6 +392,8 @@ void RunMode::placeRunPanel()
                              window->height() * Twips::PerPixel - lineHeight);
     m_fileInfo->setGeometry(Twips::rect(0, std::max(0, top), state.screenWidth, lineHeight));
     fitInformationLine(m_fileInfo);
+    // Twice the line's height, ending where it ends.
+    m_pauseBand->setGeometry(m_fileInfo->geometry().adjusted(0, -m_fileInfo->height(), 0, 0));
 }
 
 void RunMode::showTilePicture(int index, const TilePicture& picture)
@@ -407,7 +434,7 @@ void RunMode::showPictureMessages()
     m_showingMessages = true;
     const int run = m_runNumber;
     AppState& state = m_host.state();
-    MessageBoxes& messages = *m_host.services().messages;
+    MessageBoxes& messages = m_messages;
     while (m_nextMessage < m_picturePaths.size() && m_hasArrived[m_nextMessage]) {
         const int i = m_nextMessage++;
         const QString problem = m_arrived[i].problem;
@@ -455,6 +482,7 @@ void RunMode::applyUserSettings(const UserSettings& settings)
     const DisplaySettings before = m_settings.display;
     m_settings = settings;
     m_controller->setInputSettings(settings.input);
+    m_controller->setSpeakPrompts(settings.speakPrompts);
     if (isLive() && !(before == settings.display))
         redrawWithDisplaySettings();
     if (isLive())
@@ -525,6 +553,48 @@ void RunMode::showContinuePanel()
 void RunMode::hideContinuePanel()
 {
     m_continue->hide();
+}
+
+void RunMode::showPauseBand(const QString& text)
+{
+    m_pauseBand->setText(text);
+    m_pauseBand->setAccessibleName(text);
+    m_pauseBand->raise();
+    m_pauseBand->show();
+}
+
+void RunMode::hidePauseBand()
+{
+    m_pauseBand->hide();
+}
+
+void RunMode::showTimingBar(int first, int last, Clock::TimePoint start, int durationMs)
+{
+    if (first < 0 || last >= TileCount || first > last)
+        return;
+    const QRect from = m_tiles[size_t(first)]->geometry();
+    const QRect to = m_tiles[size_t(last)]->geometry();
+    // Inside the highlight border, along the bottom edge, high enough to see from across a room.
+    const int height = std::clamp(from.height() / 12, 8, 24);
+    const int inset = std::max(6, m_settings.display.highlightBorderPx + 2);
+    m_timingBar->setGeometry(from.left() + inset, from.bottom() + 1 - inset - height,
+                             to.right() + 1 - from.left() - 2 * inset, height);
+    Rgb highlight{89, 89, 171};
+    highlightColor(m_host.state().scanColor, &highlight);
+    m_timingBar->run(start, durationMs, highlight);
+    m_timingBar->raise();
+    m_timingBar->show();
+}
+
+void RunMode::hideTimingBar()
+{
+    m_timingBar->stop();
+}
+
+void RunMode::flashTile(int tile, const TileLook& look)
+{
+    if (tile >= 0 && tile < TileCount)
+        m_tiles[size_t(tile)]->flash(look);
 }
 
 bool RunMode::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "run/HoldWatch.h"
 #include "run/QtIntervalTimer.h"
 #include "run/RunView.h"
+#include "run/SpokenMessages.h"
 
 #include <QObject>
 #include <array>
@@ -18,6 +19,7 @@ class QLabel;
 class RunChooser;
 class RunController;
 class RunTile;
+class TimingBar;
 
 // Run mode inside the main window: "Run a Desktop File" shows the chooser, "Open" reads the chosen file,
 // lays the tiles out and starts the run. From then on every key, click, touch and timer tick of the run
@@ -60,6 +62,8 @@ public:
     RunTile* tile(int i) const { return m_tiles.at(size_t(i)); }
     ContinuePanel* continuePanel() const { return m_continue; }
     QLabel* labelFileInfo() const { return m_fileInfo; }
+    QLabel* pauseBand() const { return m_pauseBand; }
+    TimingBar* timingBar() const { return m_timingBar; }
     RunController& controller() const { return *m_controller; }
 
     // How the next run decodes its pictures (the benchmark compares ways; tests slow one down).
@@ -74,6 +78,11 @@ public:
     void showContinuePanel() override;
     void hideContinuePanel() override;
     bool openDesktop(const QString& path) override;
+    void showPauseBand(const QString& text) override;
+    void hidePauseBand() override;
+    void showTimingBar(int first, int last, Clock::TimePoint start, int durationMs) override;
+    void hideTimingBar() override;
+    void flashTile(int tile, const TileLook& look) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,10 +105,13 @@ private:
     void escKey(const QKeyEvent& key);
 
     ModeHost& m_host;
+    SpokenMessages m_messages;
     RunChooser* m_chooser;
     std::array<RunTile*, TileCount> m_tiles{};
     ContinuePanel* m_continue;
     QLabel* m_fileInfo;
+    QLabel* m_pauseBand;
+    TimingBar* m_timingBar;
     QtIntervalTimer m_scanTimer;
     QtIntervalTimer m_stepTimer;
     QtIntervalTimer m_holdTimer;

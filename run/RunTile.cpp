@@ -66,7 +66,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const TileLook& look = m_tile->m_look;
+        const TileLook& look = m_tile->m_shown;
         QPainter p(this);
         QColor back = m_tile->m_back;
         if (look.dimmed) {
@@ -103,6 +103,8 @@ RunTile::RunTile(int index, QWidget* parent)
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     setFont(font);
+    m_flashTimer.setInterval(FlashMs);
+    connect(&m_flashTimer, &QTimer::timeout, this, &RunTile::nextFlash);
 }
 
 void RunTile::setCaption(const QString& captionForm)
@@ -167,9 +169,33 @@ void RunTile::setColours(const QColor& back, const QColor& caption)
 
 void RunTile::setLook(const TileLook& look)
 {
-    const bool layered = look.dimmed || look.borderPx > 0;
-    const bool changed = !(look == m_look);
     m_look = look;
+    // A flash goes on over the new look; it shows when the flash is done.
+    if (!isFlashing() || m_flashPhase % 2 == 1)
+        showLook(look);
+}
+
+void RunTile::flash(const TileLook& look)
+{
+    m_flashLook = look;
+    m_flashPhase = 0;
+    m_flashTimer.start();
+    showLook(look);
+}
+
+void RunTile::nextFlash()
+{
+    ++m_flashPhase;
+    if (m_flashPhase >= 3)
+        m_flashTimer.stop();
+    showLook(m_flashPhase % 2 == 0 ? m_flashLook : m_look);
+}
+
+void RunTile::showLook(const TileLook& look)
+{
+    const bool layered = look.dimmed || look.borderPx > 0;
+    const bool changed = !(look == m_shown);
+    m_shown = look;
     setColours(toColor(look.back), toColor(look.caption));
     if (layered != m_overlay->isVisible()) {
         m_overlay->setVisible(layered);

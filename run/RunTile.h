@@ -3,6 +3,7 @@
 #include "run/TileLook.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +34,11 @@ public:
     void setColours(const QColor& back, const QColor& caption);
     void setLook(const TileLook& look);
     TileLook look() const { return m_look; }
+    // Shows `look` twice for FlashMs, with the tile's own look between and after.
+    void flash(const TileLook& look);
+    bool isFlashing() const { return m_flashTimer.isActive(); }
+    // The look drawn now: the tile's own, or the flash's.
+    TileLook shownLook() const { return m_shown; }
     QColor backColour() const { return m_back; }
     QColor captionColour() const { return m_fore; }
     void setPicture(const QImage& image);
@@ -43,6 +49,7 @@ public:
 
     // How much a tile that is not highlighted is darkened, out of 255.
     static constexpr int DimAlpha = 160;
+    static constexpr int FlashMs = 150;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +59,8 @@ private:
     class Overlay;
     friend class Overlay;
     void paintCaption(QPainter& p, const QColor& back) const;
+    void showLook(const TileLook& look);
+    void nextFlash();
 
     int m_index;
     bool m_current = false;
@@ -61,6 +70,10 @@ private:
     QColor m_back{205, 205, 205};
     QColor m_fore{Qt::black};
     TileLook m_look;
+    TileLook m_shown;
+    TileLook m_flashLook;
+    int m_flashPhase = 0; // even: the flash's look, odd: the tile's own
+    QTimer m_flashTimer;
     QLabel* m_picture;
     Overlay* m_overlay;
 };

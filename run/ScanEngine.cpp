@@ -2,6 +2,7 @@
 
 #include "document/AppState.h"
 #include "document/DesktopFileFormat.h"
+#include "run/RunLayout.h"
 
 #include <utility>
 
@@ -19,9 +20,16 @@ ScanActions ScanEngine::start(TimePoint now)
     // A lock-out still running goes on: a linked desktop opened by a selection is locked out like a program.
     m_idleSteps = 0;
     m_paused = false;
+    m_waitingForPress = false;
+    // A desktop of one row starts inside it: there is nothing to choose between.
+    const bool scanned = m_state.scanType == StepScan || m_state.scanType == TimeScan ||
+                         m_state.scanType == StepScanDelay;
+    m_rows = scanned && m_input.scanPattern == ScanPattern::Rows && rowCount() > 1;
+    m_inRow = false;
+    m_row = 0;
     m_state.currentEntry = 0;
     if (m_state.scanType != DirectClick)
-        out << ScanAction{Kind::HighlightTile, 0};
+        out << ScanAction{m_rows ? Kind::HighlightRow : Kind::HighlightTile, 0};
     if (m_state.scanType == TimeScan) {
         m_state.awaitingContinue = 0;
         out << ScanAction{Kind::StartScanTimer, m_state.scanRateSeconds * 1000};
@@ -29,11 +37,16 @@ ScanActions ScanEngine::start(TimePoint now)
     if (m_state.scanType == StepScanDelay) {
         m_state.awaitingContinue = 0;
         m_state.stepDelayExpired = 0;
-        out << ScanAction{Kind::StartStepTimer, m_state.stepDelaySeconds * 1000};
+        m_waitingForPress = m_input.firstPressStarts;
+        if (!m_waitingForPress)
+            out << ScanAction{Kind::StartStepTimer, m_state.stepDelaySeconds * 1000};
     }
     m_state.lastInputTime = now;
     if (m_state.scanType != DirectClick && m_state.entryProblem == 0)
-        out << ScanAction{Kind::Announce};
+        announceHighlight(out);
+    // Last, so that a prompt read aloud is not cut off by the announcement.
+    if (m_waitingForPress)
+        out << ScanAction{Kind::ShowPauseBand, ScanAction::FirstPress};
     return out;
 }
 
@@ -172,24 +185,42 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
     ScanActions out;
     switch (m_state.scanType) {
     case StepScan:
-        if (input == m_state.keyCodeTable.code(m_state.scanKeyIndex))
-            advanceHighlight(out);
-        else
+        if (input == m_state.keyCodeTable.code(m_state.scanKeyIndex)) {
+            scan(out);
+        } else if (m_rows && !m_inRow) {
+            enterRow(out);
+        } else {
             out << ScanAction{Kind::Launch};
+            // The next choice starts at the rows, as it does after the continue panel.
+            if (m_rows)
+                backToRows(out, false);
+        }
         break;
     case TimeScan:
         if (input == timerTickCode) {
-            advanceHighlight(out);
+            if (m_inRow) {
+                advanceInRow(out); // the user chose this row: its steps are not idle
+                break;
+            }
+            scan(out);
             ++m_idleSteps;
-            if (m_input.cycleLimit > 0 && m_idleSteps >= m_input.cycleLimit * (m_state.lastEntryIndex + 1)) {
+            const int round = m_rows ? rowCount() : m_state.lastEntryIndex + 1;
+            if (m_input.cycleLimit > 0 && m_idleSteps >= m_input.cycleLimit * round) {
                 out << ScanAction{Kind::StopScanTimer};
+                out << ScanAction{Kind::ShowPauseBand, ScanAction::CycleLimit};
                 m_paused = true;
             }
         } else if (m_paused) {
-            // Scanning stopped by itself; this press only starts it again.
+            // Scanning stopped by itself; this press only starts it again, from where it stands.
             m_paused = false;
             m_idleSteps = 0;
+            out << ScanAction{Kind::HidePauseBand};
+            announceHighlight(out);
             out << ScanAction{Kind::StartScanTimer};
+        } else if (m_rows && !m_inRow) {
+            enterRow(out);
+            m_idleSteps = 0;
+            out << ScanAction{Kind::StartScanTimer}; // the row's first tile gets a whole interval
         } else {
             out << ScanAction{Kind::StopScanTimer};
             m_state.awaitingContinue = 1;
@@ -197,13 +228,24 @@ ScanActions ScanEngine::handleScanInput(qint16 input, TimePoint now)
         }
         break;
     case StepScanDelay:
-        if (m_state.stepDelayExpired == 1) {
-            out << ScanAction{Kind::StopStepTimer};
+        if (m_waitingForPress) {
+            // The user is ready: the delay starts from here, and nothing moves yet.
+            m_waitingForPress = false;
+            out << ScanAction{Kind::HidePauseBand};
+            announceHighlight(out);
+            out << ScanAction{Kind::StartStepTimer, m_state.stepDelaySeconds * 1000};
+        } else if (m_state.stepDelayExpired == 1) {
             m_state.stepDelayExpired = 0;
-            m_state.awaitingContinue = 1;
-            out << ScanAction{Kind::ShowContinuePanel} << ScanAction{Kind::Launch};
+            if (m_rows && !m_inRow) {
+                enterRow(out);
+                out << ScanAction{Kind::StartStepTimer};
+            } else {
+                out << ScanAction{Kind::StopStepTimer};
+                m_state.awaitingContinue = 1;
+                out << ScanAction{Kind::ShowContinuePanel} << ScanAction{Kind::Launch};
+            }
         } else {
-            advanceHighlight(out);
+            scan(out);
             out << ScanAction{Kind::StopStepTimer} << ScanAction{Kind::StartStepTimer};
         }
         break;
@@ -244,10 +286,18 @@ ScanActions ScanEngine::dismissContinuePanel()
     m_state.awaitingContinue = 0;
     m_idleSteps = 0;
     ScanActions out{ScanAction{Kind::HideContinuePanel}};
-    if (m_state.scanType == TimeScan)
+    if (m_rows)
+        backToRows(out, true);
+    if (m_state.scanType == TimeScan) {
         out << ScanAction{Kind::StartScanTimer};
-    else if (m_state.scanType == StepScanDelay)
-        out << ScanAction{Kind::StartStepTimer};
+    } else if (m_state.scanType == StepScanDelay) {
+        if (m_input.firstPressStarts) {
+            m_waitingForPress = true;
+            out << ScanAction{Kind::ShowPauseBand, ScanAction::FirstPress};
+        } else {
+            out << ScanAction{Kind::StartStepTimer};
+        }
+    }
     return out;
 }
 
@@ -258,4 +308,67 @@ void ScanEngine::advanceHighlight(ScanActions& out)
     if (m_state.currentEntry > m_state.lastEntryIndex)
         m_state.currentEntry = 0;
     out << ScanAction{Kind::Announce} << ScanAction{Kind::HighlightTile, m_state.currentEntry};
+}
+
+int ScanEngine::rowCount() const
+{
+    return m_state.lastEntryIndex / TilesPerRow + 1;
+}
+
+void ScanEngine::scan(ScanActions& out)
+{
+    if (!m_rows)
+        advanceHighlight(out);
+    else if (m_inRow)
+        advanceInRow(out);
+    else
+        advanceRow(out);
+}
+
+void ScanEngine::advanceRow(ScanActions& out)
+{
+    out << ScanAction{Kind::UnhighlightRow, m_row};
+    m_row = (m_row + 1) % rowCount();
+    m_state.currentEntry = qint16(m_row * TilesPerRow);
+    out << ScanAction{Kind::AnnounceRow, m_row} << ScanAction{Kind::HighlightRow, m_row};
+}
+
+void ScanEngine::enterRow(ScanActions& out)
+{
+    out << ScanAction{Kind::UnhighlightRow, m_row};
+    m_inRow = true;
+    m_state.currentEntry = qint16(m_row * TilesPerRow);
+    out << ScanAction{Kind::Announce} << ScanAction{Kind::HighlightTile, m_state.currentEntry};
+}
+
+void ScanEngine::advanceInRow(ScanActions& out)
+{
+    if (m_state.currentEntry >= lastTileOfRow(m_row, m_state.lastEntryIndex)) {
+        backToRows(out, true);
+        return;
+    }
+    out << ScanAction{Kind::UnhighlightTile, m_state.currentEntry};
+    ++m_state.currentEntry;
+    out << ScanAction{Kind::Announce} << ScanAction{Kind::HighlightTile, m_state.currentEntry};
+}
+
+void ScanEngine::backToRows(ScanActions& out, bool announce)
+{
+    if (!m_inRow)
+        return;
+    out << ScanAction{Kind::UnhighlightTile, m_state.currentEntry};
+    m_inRow = false;
+    // The entry stays current: a launch among these actions opens it.
+    m_row = m_state.currentEntry / TilesPerRow;
+    if (announce)
+        out << ScanAction{Kind::AnnounceRow, m_row};
+    out << ScanAction{Kind::HighlightRow, m_row};
+}
+
+void ScanEngine::announceHighlight(ScanActions& out) const
+{
+    if (m_rows && !m_inRow)
+        out << ScanAction{Kind::AnnounceRow, m_row};
+    else
+        out << ScanAction{Kind::Announce};
 }

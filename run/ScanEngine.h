@@ -13,6 +13,10 @@ struct AppState;
 // entry, the continue flag, the one-switch flag, the input filter) and answers with the actions to carry
 // out in order.
 //
+// With the user's row-then-tile pattern the highlight first steps the layout's rows; the input that selects
+// enters the highlighted row, whose tiles are then stepped and selected as usual. A row left unanswered, and
+// every selection, end back at the rows. Rows are only a state here: the same inputs, timers and filter.
+//
 // A switch press comes in twice, going down and coming up. With no acceptance time it counts as it goes
 // down; otherwise the engine asks for the hold timer and the press counts when that fires, if it has not
 // come up by then. A press that goes down during the lock-out after a selection never counts.
@@ -69,6 +73,10 @@ public:
 
     // True while timed scanning waits, after its cycle limit, for a press to start again.
     bool isPaused() const { return m_paused; }
+    // This run scans rows first (fixed when it starts); whether the highlight is inside a row now, and which.
+    bool scansRows() const { return m_rows; }
+    bool isInRow() const { return m_inRow; }
+    int highlightedRow() const { return m_row; }
 
 private:
     struct Press {
@@ -84,12 +92,26 @@ private:
     bool lockedOut(TimePoint now) const { return now < m_lockedUntil; }
     ScanActions dismissContinuePanel();
     void advanceHighlight(ScanActions& out);
+    int rowCount() const;
+    // The scan input or a timer step: the next tile, the next row, or the next tile of the row entered.
+    void scan(ScanActions& out);
+    void advanceRow(ScanActions& out);
+    void enterRow(ScanActions& out);
+    // After the row's last tile, back to the rows.
+    void advanceInRow(ScanActions& out);
+    // The highlight goes from the tile it is on to that tile's row.
+    void backToRows(ScanActions& out, bool announce);
+    void announceHighlight(ScanActions& out) const;
 
     AppState& m_state;
     InputSettings m_input;
     Press m_pending;
     Press m_cutShort; // the hold the last release ended before its time
     TimePoint m_lockedUntil{};
-    int m_idleSteps = 0; // timed-scanning steps since the last press
+    int m_idleSteps = 0; // timed-scanning steps (of the rows, when they are scanned) since the last press
     bool m_paused = false;
+    bool m_waitingForPress = false; // the one-switch delay waits for the user's first press
+    bool m_rows = false;
+    bool m_inRow = false;
+    int m_row = 0;
 };

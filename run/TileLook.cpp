@@ -55,3 +55,13 @@ TileLook highlightedTileLook(Rgb highlight, const DisplaySettings& display)
         look.caption = Black;
     return look;
 }
+
+TileLook selectionFlashLook(const TileLook& highlighted)
+{
+    auto inverse = [](Rgb c) { return Rgb{255 - c.red, 255 - c.green, 255 - c.blue}; };
+    TileLook look = highlighted;
+    look.back = inverse(highlighted.back);
+    look.caption = inverse(highlighted.caption);
+    look.dimmed = false;
+    return look;
+}

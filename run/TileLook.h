@@ -36,5 +36,8 @@ TileLook normalTileLook(const DisplaySettings& display, bool highlightShown);
 // whichever stands out more from the colour.
 TileLook highlightedTileLook(Rgb highlight, const DisplaySettings& display);
 
+// The flash of a selected tile: the colours of its highlight inverted.
+TileLook selectionFlashLook(const TileLook& highlighted);
+
 // WCAG contrast ratio of two colours, from 1 to 21.
 double contrastRatio(Rgb a, Rgb b);

@@ -31,10 +31,11 @@ namespace {
 UserSettings someSettings()
 {
     UserSettings s;
-    s.input = {500, 2000, 3};
-    s.display = {12, true, true, false};
+    s.input = {500, 2000, 3, ScanPattern::Rows, false};
+    s.display = {12, true, true, false, true, false};
     s.speech = {QStringLiteral("en-gb"), 220, 80};
     s.run.locked = true;
+    s.speakPrompts = true;
     return s;
 }
 
@@ -111,6 +112,11 @@ void TestFormSettings::showsTheSettingsItWasGiven()
     QVERIFY(f.window->fillTilesBox()->isChecked());
     QVERIFY(!f.window->fullScreenBox()->isChecked());
     QVERIFY(f.window->lockBox()->isChecked());
+    QVERIFY(f.window->rowsBox()->isChecked());
+    QVERIFY(!f.window->firstPressBox()->isChecked());
+    QVERIFY(f.window->timingBarBox()->isChecked());
+    QVERIFY(!f.window->flashBox()->isChecked());
+    QVERIFY(f.window->speakPromptsBox()->isChecked());
     QCOMPARE(f.window->voiceBox()->currentData().toString(), QStringLiteral("en-gb"));
     QCOMPARE(f.window->voiceBox()->currentText(), QStringLiteral("English (Great Britain) (en-gb)"));
     QVERIFY(f.window->chosen() == someSettings());
@@ -128,11 +134,19 @@ void TestFormSettings::saveWritesTheFileAndHandsTheSettingsOn()
     QSignalSpy saved(f.window.data(), &FormSettings::saved);
     f.window->acceptanceBox()->setValue(750);
     f.window->fullScreenBox()->setChecked(true);
+    f.window->rowsBox()->setChecked(false);
+    f.window->firstPressBox()->setChecked(true);
+    f.window->flashBox()->setChecked(true);
+    f.window->speakPromptsBox()->setChecked(false);
     f.window->voiceBox()->setCurrentIndex(f.window->voiceBox()->findData(QStringLiteral("de")));
     QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
 
     UserSettings expected = someSettings();
     expected.input.acceptanceMs = 750;
+    expected.input.scanPattern = ScanPattern::Tiles;
+    expected.input.firstPressStarts = true;
+    expected.display.selectionFlash = true;
+    expected.speakPrompts = false;
     expected.display.fullScreen = true;
     expected.speech.voice = QStringLiteral("de");
     QCOMPARE(saved.count(), 1);
@@ -525,11 +539,13 @@ void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
         if (w == first)
             break;
     }
-    QList<QWidget*> expected{f.window->acceptanceBox(), f.window->lockoutBox(), f.window->cycleLimitBox(),
-                             f.window->tryArea(),       f.window->lockBox(),    f.window->borderBox(),  f.window->dimOthersBox(),
-                             f.window->fillTilesBox(),  f.window->fullScreenBox(), f.window->voiceBox(),
-                             f.window->rateBox(),       f.window->volumeBox(), f.window->testButton(),
-                             f.window->saveButton(),    f.window->cancelButton()};
+    QList<QWidget*> expected{f.window->acceptanceBox(), f.window->lockoutBox(),     f.window->cycleLimitBox(),
+                             f.window->rowsBox(),       f.window->firstPressBox(),  f.window->tryArea(),
+                             f.window->borderBox(),     f.window->dimOthersBox(),   f.window->fillTilesBox(),
+                             f.window->fullScreenBox(), f.window->timingBarBox(),   f.window->flashBox(),
+                             f.window->voiceBox(),      f.window->rateBox(),        f.window->volumeBox(),
+                             f.window->speakPromptsBox(), f.window->testButton(),   f.window->saveButton(),
+                             f.window->cancelButton()};
     for (QWidget* control : expected) {
         QVERIFY2(reached.contains(control) || reached.contains(control->focusProxy()),
                  qPrintable(control->objectName()));

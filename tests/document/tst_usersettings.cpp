@@ -50,7 +50,10 @@ void TestUserSettings::defaultsAreTodaysBehaviour()
     QCOMPARE(s.input.lockoutMs, 0);
     QCOMPARE(s.input.cycleLimit, 0);
     QCOMPARE(s.display.highlightBorderPx, 0);
+    QVERIFY(s.input.scanPattern == ScanPattern::Tiles);
+    QVERIFY(!s.input.firstPressStarts);
     QVERIFY(!s.display.dimOthers && !s.display.fillTiles && !s.display.fullScreen);
+    QVERIFY(!s.display.timingBar && !s.display.selectionFlash && !s.speakPrompts);
     QCOMPARE(s.speech.voice, QStringLiteral("en-us"));
     QCOMPARE(s.speech.rateWpm, 160);
     QCOMPARE(s.speech.volume, 100);
@@ -66,13 +69,16 @@ void TestUserSettings::reading_data()
     QTest::newRow("a missing file gives the defaults") << QByteArray("-") << UserSettings() << QStringList();
     QTest::newRow("an empty file gives the defaults") << QByteArray() << UserSettings() << QStringList();
     QTest::newRow("every key is read")
-        << QByteArray("[input]\nacceptanceMs=500\nlockoutMs=1500\ncycleLimit=3\n"
+        << QByteArray("[input]\nacceptanceMs=500\nlockoutMs=1500\ncycleLimit=3\nscanPattern=rows\n"
+                      "firstPressStarts=true\n"
                       "[display]\nhighlightBorderPx=12\ndimOthers=true\nfillTiles=true\nfullScreen=true\n"
-                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\n[run]\nlocked=true\n")
+                      "timingBar=true\nselectionFlash=true\n"
+                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\nspeakPrompts=true\n[run]\nlocked=true\n")
         << with([](UserSettings& s) {
-               s.input = {500, 1500, 3};
-               s.display = {12, true, true, true};
+               s.input = {500, 1500, 3, ScanPattern::Rows, true};
+               s.display = {12, true, true, true, true, true};
                s.speech = {QStringLiteral("en-gb"), 220, 150};
+               s.speakPrompts = true;
                s.run.locked = true;
            })
         << QStringList();
@@ -122,6 +128,15 @@ void TestUserSettings::reading_data()
         << UserSettings()
         << QStringList{"input/acceptanceMs", "input/lockoutMs", "input/cycleLimit",
                        "display/highlightBorderPx", "display/dimOthers", "display/fullScreen"};
+    QTest::newRow("the scan pattern is tiles or rows in any case; anything else gives tiles")
+        << QByteArray("[input]\nscanPattern= Rows \n") << with([](UserSettings& s) {
+               s.input.scanPattern = ScanPattern::Rows;
+           }) << QStringList();
+    QTest::newRow("an unknown scan pattern or a bad new flag gives its default")
+        << QByteArray("[input]\nscanPattern=columns\nfirstPressStarts=soon\n[display]\ntimingBar=yes\n"
+                      "[speech]\nspeakPrompts=loud\n")
+        << UserSettings()
+        << QStringList{"input/scanPattern", "input/firstPressStarts", "display/timingBar", "speech/speakPrompts"};
     QTest::newRow("flags are read as true/false or 1/0 in any case")
         << QByteArray("[display]\ndimOthers=TRUE\nfillTiles=1\nfullScreen=False\n")
         << with([](UserSettings& s) {
@@ -162,6 +177,7 @@ void TestUserSettings::reading()
     QCOMPARE(read.settings.input, expected.input);
     QCOMPARE(read.settings.display, expected.display);
     QCOMPARE(read.settings.speech, expected.speech);
+    QCOMPARE(read.settings.speakPrompts, expected.speakPrompts);
     QCOMPARE(read.replaced, replaced);
 }
 
@@ -174,9 +190,10 @@ void TestUserSettings::roundTripKeepsForeignKeys()
         f.write("[autostart]\ndesktop=home.swd\n[input]\nacceptanceMs=100\n");
     }
     const UserSettings s = with([](UserSettings& x) {
-        x.input = {750, 2500, 4};
-        x.display = {40, true, false, true};
+        x.input = {750, 2500, 4, ScanPattern::Rows, true};
+        x.display = {40, true, false, true, true, false};
         x.speech = {QStringLiteral("de"), 80, 0};
+        x.speakPrompts = true;
     });
     QCOMPARE(writeUserSettings(path, s), QString());
     const UserSettingsRead back = readUserSettings(path);

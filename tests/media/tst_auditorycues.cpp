@@ -51,6 +51,8 @@ private slots:
     void announcement_data();
     void announcement();
     void announcesTheCurrentEntryOnly();
+    void rowAnnouncement_data();
+    void rowAnnouncement();
     void ampersandsAreDoubledInRunMode();
     void missingWaveDuringARunIsReportedOnceAndScanningGoesOn_data();
     void missingWaveDuringARunIsReportedOnceAndScanningGoesOn();
@@ -118,6 +120,36 @@ void TestAuditoryCues::announcesTheCurrentEntryOnly()
     f.announce(state);
     QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "speech.stop", "speech.speak Entry 2",
                                        "sound.wait " + f.stopWav, "speech.stop", "speech.speak Entry 0"}));
+}
+
+void TestAuditoryCues::rowAnnouncement_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("synthesize: the row's names in order, spellings where given, its waves not played")
+        << 1 << QStringList{"sound.wait STOP", "speech.stop", "speech.speak Music, paynt, Story"};
+    QTest::newRow("wave files: the movement sound, nothing spoken") << 0 << QStringList{"sound.wait STOP", "sound.play MOVE"};
+    QTest::newRow("no speech: silence") << 2 << QStringList();
+}
+
+void TestAuditoryCues::rowAnnouncement()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, heard);
+    Fixture f;
+    AppState state;
+    state.speechMode = qint16(mode);
+    state.runEntries[4].programName = QStringLiteral("Drawing"); // the row before
+    state.runEntries[5] = entryOf(Kind::Wave, f.entryWav);
+    state.runEntries[5].programName = QStringLiteral("Music");
+    state.runEntries[6] = entryOf(Kind::Phonetic, f.entryWav);
+    state.runEntries[7].programName = QStringLiteral("Story");
+    state.runEntries[8].programName = QStringLiteral("Beyond the last entry");
+    state.lastEntryIndex = 7;
+    announceRow(state, 5, 7, f.sound, f.speech, f.programFolder, f.missing);
+    heard.replaceInStrings(QStringLiteral("STOP"), f.stopWav);
+    heard.replaceInStrings(QStringLiteral("MOVE"), f.movementWav);
+    QCOMPARE(f.log.calls, heard);
 }
 
 void TestAuditoryCues::ampersandsAreDoubledInRunMode()

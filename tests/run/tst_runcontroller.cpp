@@ -41,6 +41,23 @@ public:
         m_log->add(QStringLiteral("desktop opened ") + path);
         return true;
     }
+    void showPauseBand(const QString& text) override { m_log->add(QStringLiteral("band ") + text); }
+    void hidePauseBand() override { m_log->add(QStringLiteral("band hidden")); }
+    // The bar's start is told in ms after the moment a ManualClock starts at.
+    void showTimingBar(int first, int last, Clock::TimePoint start, int durationMs) override
+    {
+        const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(start - ManualClock().now()).count();
+        m_log->add(QStringLiteral("bar %1-%2 from %3 for %4").arg(first).arg(last).arg(at).arg(durationMs));
+    }
+    void hideTimingBar() override { m_log->add(QStringLiteral("bar hidden")); }
+    void flashTile(int tile, const TileLook& look) override
+    {
+        m_log->add(QStringLiteral("flash %1 %2,%3,%4")
+                       .arg(tile)
+                       .arg(look.back.red)
+                       .arg(look.back.green)
+                       .arg(look.back.blue));
+    }
 
 private:
     CallLog* m_log;
@@ -128,6 +145,10 @@ private slots:
     void heldPressesCountOnTheHoldTimer();
     void aPressHeldBehindAMessageNeverCounts();
     void strongerHighlightLooks();
+    void rowsAreHighlightedAndAnnouncedWhole();
+    void promptsAreReadAloudWhenChosen();
+    void timingBarShowsTheTimeThatRuns();
+    void selectionFlashesBeforeTheLaunch();
 };
 
 void TestRunController::oneSwitchDelayTimeline()
@@ -358,6 +379,126 @@ void TestRunController::strongerHighlightLooks()
     direct.controller->setDisplaySettings({10, true, false, false});
     direct.controller->start();
     QCOMPARE(direct.take(), QStringList());
+}
+
+void TestRunController::rowsAreHighlightedAndAnnouncedWhole()
+{
+    Run run(1, 7);
+    InputSettings rows;
+    rows.scanPattern = ScanPattern::Rows;
+    run.controller->setInputSettings(rows);
+    run.controller->setDisplaySettings({6, true, false, false});
+    run.controller->start();
+    QStringList expected;
+    for (int i = 0; i < 7; ++i)
+        expected << QStringLiteral("tile %1 205,205,205 on white dimmed").arg(i);
+    const auto highlighted = [](int tile) { return QStringLiteral("tile %1 89,89,171 on white border 6").arg(tile); };
+    const auto dimmed = [](int tile) { return QStringLiteral("tile %1 205,205,205 on white dimmed").arg(tile); };
+    for (int i = 0; i < 5; ++i)
+        expected << highlighted(i);
+    expected << run.stop() << "speech.stop" << "speech.speak A, B, C, D, E";
+    QCOMPARE(run.take(), expected);
+
+    // The scan key moves to the second row, another key enters it.
+    run.time.advance(1s);
+    run.controller->keyPressed(13);
+    expected = QStringList{dimmed(0), dimmed(1), dimmed(2), dimmed(3), dimmed(4), run.stop(), "speech.stop",
+                           "speech.speak F, G", highlighted(5), highlighted(6)};
+    QCOMPARE(run.take(), expected);
+    run.time.advance(1s);
+    run.controller->keyPressed(32);
+    QCOMPARE(run.take(), (QStringList{dimmed(5), dimmed(6), run.stop(), "speech.stop", "speech.speak F",
+                                      highlighted(5)}));
+    run.time.advance(1s);
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), (QStringList{dimmed(5), run.stop(), "speech.stop", "speech.speak G", highlighted(6)}));
+    // The entry lit starts, and the run goes back to its row.
+    run.time.advance(1s);
+    run.controller->keyPressed(32);
+    QCOMPARE(run.take(), (QStringList{"shell.open " + run.shortcut("G"), dimmed(6), highlighted(5), highlighted(6)}));
+}
+
+void TestRunController::promptsAreReadAloudWhenChosen()
+{
+    Run run(2, 3);
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->setInputSettings({0, 0, 1});
+    run.controller->setSpeakPrompts(true);
+    run.controller->start();
+    run.time.advance(6s);
+    QCOMPARE(run.take().mid(7), (QStringList{"band Scanning has paused. Press the switch to go on.", "speech.stop",
+                                             "speech.speak Scanning has paused. Press the switch to go on."}));
+    run.time.advance(1s);
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), QStringList{"band hidden"});
+    run.time.advance(1s);
+    run.controller->keyPressed(13);
+    QCOMPARE(run.take(), (QStringList{"panel shown", "speech.stop",
+                                      "speech.speak Press the switch, click the mouse or press any key to continue",
+                                      "shell.open " + run.shortcut("A")}));
+
+    // Off, the same run is silent.
+    run.controller->setSpeakPrompts(false);
+    run.controller->start();
+    run.time.advance(6s);
+    QVERIFY(!run.take().join(u'|').contains(QLatin1String("speech")));
+}
+
+void TestRunController::timingBarShowsTheTimeThatRuns()
+{
+    Run run(3, 7);
+    run.state.speechMode = qint16(SpeechMode::NoSpeech);
+    run.controller->setInputSettings({500, 0, 0});
+    run.controller->setDisplaySettings({0, false, false, false, true, false});
+    run.controller->start();
+    QCOMPARE(run.take(), (QStringList{"tile 0 89,89,171 on white", "bar 0-0 from 0 for 3000"}));
+
+    // A held switch: the bar shows its acceptance time, then the delay again from the step.
+    run.time.advance(1s);
+    run.controller->keyPressed(32);
+    QCOMPARE(run.take(), QStringList{"bar 0-0 from 1000 for 500"});
+    run.time.advance(500ms);
+    QCOMPARE(run.take(), (QStringList{"tile 0 205,205,205 on black", "tile 1 89,89,171 on white",
+                                      "bar 1-1 from 1500 for 3000"}));
+    run.controller->keyReleased(32);
+    QCOMPARE(run.take(), QStringList());
+    // The delay runs out: the panel waits and no time runs.
+    run.time.advance(3s);
+    QCOMPARE(run.take(), (QStringList{"panel shown", "shell.open " + run.shortcut("B"), "bar hidden"}));
+
+    // Timed scanning by rows: the bar spans the row, and starts again with each step.
+    Run rows(2, 7);
+    rows.state.speechMode = qint16(SpeechMode::NoSpeech);
+    InputSettings byRows;
+    byRows.scanPattern = ScanPattern::Rows;
+    rows.controller->setInputSettings(byRows);
+    rows.controller->setDisplaySettings({0, false, false, false, true, false});
+    rows.controller->start();
+    QCOMPARE(rows.take().last(), QStringLiteral("bar 0-4 from 0 for 2000"));
+    rows.time.advance(2s);
+    QCOMPARE(rows.take().last(), QStringLiteral("bar 5-6 from 2000 for 2000"));
+}
+
+void TestRunController::selectionFlashesBeforeTheLaunch()
+{
+    // Direct selection has no highlight; the touched tile flashes in the inverse of the highlight colours.
+    Run direct(4, 3);
+    direct.state.speechMode = qint16(SpeechMode::NoSpeech);
+    direct.controller->setDisplaySettings({0, false, false, false, false, true});
+    direct.controller->start();
+    direct.time.advance(1s);
+    direct.controller->tileClicked(2);
+    QCOMPARE(direct.take(), (QStringList{"flash 2 166,166,84", "shell.open " + direct.shortcut("C")}));
+
+    Run step(1, 3);
+    step.state.speechMode = qint16(SpeechMode::NoSpeech);
+    step.state.scanColor = qint16(ScanColor::Red);
+    step.controller->setDisplaySettings({0, false, false, false, false, true});
+    step.controller->start();
+    step.take();
+    step.time.advance(1s);
+    step.controller->keyPressed(32);
+    QCOMPARE(step.take(), (QStringList{"flash 0 0,255,255", "shell.open " + step.shortcut("A")}));
 }
 
 QTEST_GUILESS_MAIN(TestRunController)

@@ -9,6 +9,7 @@
 #include "run/RunLayout.h"
 #include "run/RunMode.h"
 #include "run/RunTile.h"
+#include "run/TimingBar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -128,7 +130,24 @@ struct Window : MainWindowFixture {
         log.calls.clear();
         return calls;
     }
+    // Changes settings in the settings window and saves them.
+    void saveSettings(const std::function<void(FormSettings*)>& change)
+    {
+        form->menuItem("menu_userSettings")->trigger();
+        FormSettings* window = form->settingsMenu()->settingsWindow();
+        change(window);
+        window->saveButton()->click();
+    }
 };
+
+// The pixels of one row of an image that have the colour.
+int countInRow(const QImage& image, int y, const QColor& colour)
+{
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+        n += image.pixelColor(x, y) == colour;
+    return n;
+}
 } // namespace
 
 class TestRunMode : public QObject {
@@ -166,6 +185,9 @@ private slots:
     void displaySettingsShapeTheNextRun();
     void displaySettingsSavedDuringARunRedrawItAtOnce();
     void settingsFileIsReadAtStartUp();
+    void rowsAndTheTimingBarOnTheRunScreen();
+    void theOneSwitchDelayWaitsUnderABandForTheFirstPress();
+    void promptsAndMessagesAreReadAloudOverARun();
 };
 
 void TestRunMode::chooserListsDesktopFilesAndStandsOffCentre()
@@ -987,6 +1009,97 @@ void TestRunMode::settingsFileIsReadAtStartUp()
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("The settings file %1 could not be read (It is a folder, "
                                                           "not a file), so Tilemate uses its defaults.")
                                                .arg(s.settingsFile)});
+}
+
+void TestRunMode::rowsAndTheTimingBarOnTheRunScreen()
+{
+    Window w;
+    w.settings.scanRateSeconds = 10; // no real tick comes while the test looks
+    QStringList names;
+    for (int i = 0; i < 12; ++i)
+        names << QStringLiteral("E%1").arg(i);
+    w.writeDesktop(QStringLiteral("desk.swd"), names, 2);
+    w.saveSettings([](FormSettings* s) {
+        s->rowsBox()->setChecked(true);
+        s->timingBarBox()->setChecked(true);
+    });
+    w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
+
+    const TileLook highlighted{{89, 89, 171}, {255, 255, 255}, 0, false};
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(w.tile(i)->look(), i < 5 ? highlighted : TileLook{});
+    // The bar lies along the bottom of the first row, from its first tile to its last.
+    TimingBar* bar = w.run().timingBar();
+    QVERIFY(bar->isVisible());
+    const QRect row = w.tile(0)->geometry().united(w.tile(4)->geometry());
+    QVERIFY2(row.contains(bar->geometry()) && bar->geometry().bottom() > row.bottom() - 30 &&
+                 bar->width() > row.width() * 9 / 10,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(bar->x()).arg(bar->y()).arg(bar->width()).arg(bar->height())));
+    // White fills the black track over blue, a quarter of the way and then three quarters.
+    QCOMPARE(bar->ink(), QColor(Qt::white));
+    const int track = bar->width() - 2 * TimingBar::EdgePx;
+    const int middle = bar->height() / 2;
+    w.clock.advance(2500ms);
+    QImage shown = bar->grab().toImage();
+    QVERIFY2(std::abs(countInRow(shown, middle, Qt::white) - 2 * TimingBar::EdgePx - track / 4) <= 2,
+             qPrintable(QString::number(countInRow(shown, middle, Qt::white))));
+    w.clock.advance(5000ms);
+    shown = bar->grab().toImage();
+    QVERIFY2(std::abs(countInRow(shown, middle, Qt::white) - 2 * TimingBar::EdgePx - track * 3 / 4) <= 2,
+             qPrintable(QString::number(countInRow(shown, middle, Qt::white))));
+    QVERIFY(std::abs(countInRow(shown, middle, Qt::black) - track / 4) <= 2);
+
+    // A press enters the row: its first tile alone is highlighted, and the bar starts again under it.
+    w.key(Qt::Key_Space);
+    QCOMPARE(w.tile(0)->look(), highlighted);
+    QCOMPARE(w.tile(1)->look(), TileLook{});
+    QVERIFY(w.tile(0)->geometry().contains(bar->geometry()));
+    QCOMPARE(bar->filledWidth(), 0);
+}
+
+void TestRunMode::theOneSwitchDelayWaitsUnderABandForTheFirstPress()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B", "C"}, 3);
+    w.saveSettings([](FormSettings* s) { s->firstPressBox()->setChecked(true); });
+    w.open(QStringLiteral("desk.swd"));
+    QLabel* band = w.run().pauseBand();
+    QVERIFY(band->isVisible());
+    QCOMPARE(band->text(), QStringLiteral("Press the switch when you are ready."));
+    QCOMPARE(band->accessibleName(), band->text());
+    QVERIFY(w.run().labelFileInfo()->geometry().intersects(band->geometry()));
+    QVERIFY(!w.form->stepTimer()->isActive());
+    w.key(Qt::Key_Space);
+    QVERIFY(!band->isVisible());
+    QVERIFY(w.form->stepTimer()->isActive());
+    QCOMPARE(w.form->state().currentEntry, qint16(0)); // the first press moves nothing
+}
+
+void TestRunMode::promptsAndMessagesAreReadAloudOverARun()
+{
+    Window w;
+    w.writeDesktop(QStringLiteral("desk.swd"), {"A", "B"}, 2);
+    w.folder.write(QStringLiteral("B.png"), "this is not a picture");
+    w.saveSettings([](FormSettings* s) { s->speakPromptsBox()->setChecked(true); });
+    w.take();
+    w.open(QStringLiteral("desk.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
+    QStringList heard = w.take().filter(QRegularExpression(QStringLiteral("^(speech.speak|message) ")));
+    QCOMPARE(heard.size(), 2);
+    QVERIFY2(heard[0].startsWith(QLatin1String("speech.speak The Graphic File ")) &&
+                 heard[0].endsWith(QLatin1String(" Press the switch to close this message.")),
+             qPrintable(heard[0]));
+    QVERIFY(heard[1].startsWith(QLatin1String("message The Graphic File ")));
+
+    w.key(Qt::Key_Space);
+    QCOMPARE(w.take(), (QStringList{"speech.stop",
+                                    "speech.speak Press the switch, click the mouse or press any key to continue",
+                                    "shell.open " + w.folder.file("A.desktop")}));
+    // Outside a run nothing is read: the chooser's message is the carer's.
+    w.form->menuItem("Run")->trigger();
+    w.run().chooser()->openButton()->click();
+    QVERIFY(w.take().filter(QStringLiteral("speech.")).isEmpty());
 }
 
 QTEST_MAIN(TestRunMode)

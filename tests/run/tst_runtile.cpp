@@ -2,6 +2,7 @@
 // above both.
 #include "run/RunTile.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -45,6 +46,7 @@ private slots:
     void borderStandsOutFromAPictureOfTheHighlightColour();
     void dimmingDarkensPictureButNotTheCaption();
     void defaultLookDrawsNoLayer();
+    void aFlashShowsItsLookTwiceThenTheTilesOwn();
     void captionsWrapOntoTwoLinesBeforeTheyAreShortened_data();
     void captionsWrapOntoTwoLinesBeforeTheyAreShortened();
 };
@@ -122,6 +124,38 @@ void TestRunTile::defaultLookDrawsNoLayer()
     looked.tile->setLook(TileLook{{89, 89, 171}, {255, 255, 255}, 0, false});
     plain.tile->setColours(QColor(89, 89, 171), Qt::white);
     QCOMPARE(looked.shown(), plain.shown());
+}
+
+void TestRunTile::aFlashShowsItsLookTwiceThenTheTilesOwn()
+{
+    Tile t;
+    t.tile->picture()->setGeometry(50, 50, 100, 50); // the back colour shows around it
+    const TileLook blue{{89, 89, 171}, {255, 255, 255}, 0, false};
+    const TileLook red{{255, 0, 0}, {255, 255, 255}, 0, false};
+    t.tile->setLook(blue);
+    const TileLook flash = selectionFlashLook(blue);
+    QCOMPARE(flash.back, (Rgb{166, 166, 84}));
+    QCOMPARE(flash.caption, (Rgb{0, 0, 0}));
+
+    // Timed by the tile's own timer, which fires at most once each time events are processed: note each look
+    // it shows until the flash is over.
+    QElapsedTimer clock;
+    clock.start();
+    t.tile->flash(flash);
+    QCOMPARE(t.shown().pixelColor(20, 120), QColor(166, 166, 84));
+    t.tile->setLook(red); // the highlight moved on meanwhile: shown once the flash is done
+    QCOMPARE(t.tile->look(), red);
+    QList<Rgb> seen{t.tile->shownLook().back};
+    while (t.tile->isFlashing() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        if (!(seen.last() == t.tile->shownLook().back))
+            seen << t.tile->shownLook().back;
+        QTest::qSleep(1);
+    }
+    QCOMPARE(seen, (QList<Rgb>{flash.back, red.back, flash.back, red.back}));
+    QVERIFY(clock.elapsed() >= 3 * RunTile::FlashMs - 20);
+    QCOMPARE(t.shown().pixelColor(20, 120), QColor(255, 0, 0));
+    QCOMPARE(t.tile->shownLook(), red);
 }
 
 void TestRunTile::captionsWrapOntoTwoLinesBeforeTheyAreShortened_data()

@@ -21,8 +21,16 @@ QString describe(const ScanActions& actions)
         case ScanAction::Kind::Announce: out << QStringLiteral("announce"); break;
         case ScanAction::Kind::Launch: out << QStringLiteral("launch"); break;
         case ScanAction::Kind::OpenDesktop: out << QStringLiteral("open desktop"); break;
+        case ScanAction::Kind::UnhighlightRow: out << QStringLiteral("unhighlight row %1").arg(a.value); break;
+        case ScanAction::Kind::HighlightRow: out << QStringLiteral("highlight row %1").arg(a.value); break;
+        case ScanAction::Kind::AnnounceRow: out << QStringLiteral("announce row %1").arg(a.value); break;
         case ScanAction::Kind::ShowContinuePanel: out << QStringLiteral("show panel"); break;
         case ScanAction::Kind::HideContinuePanel: out << QStringLiteral("hide panel"); break;
+        case ScanAction::Kind::ShowPauseBand:
+            out << (a.value == ScanAction::FirstPress ? QStringLiteral("show band first press")
+                                                      : QStringLiteral("show band paused"));
+            break;
+        case ScanAction::Kind::HidePauseBand: out << QStringLiteral("hide band"); break;
         case ScanAction::Kind::StartScanTimer:
             out << QStringLiteral("start scan timer %1").arg(a.value);
             break;
@@ -183,6 +191,10 @@ private slots:
     void lockout();
     void cycleLimit_data();
     void cycleLimit();
+    void rows_data();
+    void rows();
+    void firstPressStartsTheOneSwitchDelay_data();
+    void firstPressStartsTheOneSwitchDelay();
     void defaultSettingsCountAPressAsItGoesDown();
 };
 
@@ -585,22 +597,23 @@ void TestScanEngine::cycleLimit_data()
                                 "5000: unhighlight 1, announce, highlight 2"};
     QTest::newRow("after two silent rounds scanning stops where it is")
         << 2 << QList<SwitchEvent>{} << 10000
-        << twoRounds + QStringList{"6000: unhighlight 2, announce, highlight 0, stop scan timer"};
-    QTest::newRow("the next press starts scanning again and selects nothing")
+        << twoRounds + QStringList{"6000: unhighlight 2, announce, highlight 0, stop scan timer, show band paused"};
+    QTest::newRow("the next press starts scanning again from where it stands and selects nothing")
         << 2 << QList<SwitchEvent>{{8000, "down 13"}, {8500, "down 13"}} << 9000
         << twoRounds +
-               QStringList{"6000: unhighlight 2, announce, highlight 0, stop scan timer",
-                           "8000: start scan timer 0", "8500: stop scan timer, show panel, launch"};
+               QStringList{"6000: unhighlight 2, announce, highlight 0, stop scan timer, show band paused",
+                           "8000: hide band, announce, start scan timer 0",
+                           "8500: stop scan timer, show panel, launch"};
     QTest::newRow("after the restart the rounds are counted afresh")
         << 1 << QList<SwitchEvent>{{5000, "click"}} << 10000
         << QStringList{"0: highlight 0, start scan timer 1000, announce",
                        "1000: unhighlight 0, announce, highlight 1",
                        "2000: unhighlight 1, announce, highlight 2",
-                       "3000: unhighlight 2, announce, highlight 0, stop scan timer",
-                       "5000: start scan timer 0",
+                       "3000: unhighlight 2, announce, highlight 0, stop scan timer, show band paused",
+                       "5000: hide band, announce, start scan timer 0",
                        "6000: unhighlight 0, announce, highlight 1",
                        "7000: unhighlight 1, announce, highlight 2",
-                       "8000: unhighlight 2, announce, highlight 0, stop scan timer"};
+                       "8000: unhighlight 2, announce, highlight 0, stop scan timer, show band paused"};
     QTest::newRow("a selection and its dismissal start the count again")
         << 1 << QList<SwitchEvent>{{1500, "down 13"}, {2000, "down 13"}} << 6000
         << QStringList{"0: highlight 0, start scan timer 1000, announce",
@@ -609,7 +622,7 @@ void TestScanEngine::cycleLimit_data()
                        "2000: hide panel, start scan timer 0",
                        "3000: unhighlight 1, announce, highlight 2",
                        "4000: unhighlight 2, announce, highlight 0",
-                       "5000: unhighlight 0, announce, highlight 1, stop scan timer"};
+                       "5000: unhighlight 0, announce, highlight 1, stop scan timer, show band paused"};
     QTest::newRow("no limit: scanning goes on") << 0 << QList<SwitchEvent>{} << 7000
                                                 << twoRounds + QStringList{"6000: unhighlight 2, announce, highlight 0",
                                                                            "7000: unhighlight 0, announce, highlight 1"};
@@ -626,7 +639,164 @@ void TestScanEngine::cycleLimit()
     Timeline timeline(state, {0, 0, cycleLimit});
     timeline.startRun();
     QCOMPARE(timeline.run(events, untilMs), log);
-    QCOMPARE(timeline.engine().isPaused(), log.last().endsWith(QLatin1String("stop scan timer")));
+    QCOMPARE(timeline.engine().isPaused(), log.last().endsWith(QLatin1String("show band paused")));
+}
+
+void TestScanEngine::rows_data()
+{
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("cycleLimit");
+    QTest::addColumn<QList<SwitchEvent>>("events");
+    QTest::addColumn<int>("untilMs");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<int>("currentAfter");
+
+    // Enter (13) is the scan key of two-switch scanning; 32 any other key. A rate of 2 s, a delay of 3 s.
+    const QString enterRow1 = QStringLiteral("unhighlight row 1, announce, highlight 5");
+    QTest::newRow("2 switches: scan, select, scan, select starts the seventh entry, then back at its row")
+        << 1 << 12 << 0
+        << QList<SwitchEvent>{{1000, "down 13"}, {1500, "down 32"}, {2000, "down 13"}, {2500, "down 32"}}
+        << 2500
+        << QStringList{"0: highlight row 0, announce row 0", "1000: unhighlight row 0, announce row 1, highlight row 1",
+                       "1500: " + enterRow1, "2000: unhighlight 5, announce, highlight 6",
+                       "2500: launch, unhighlight 6, highlight row 1"}
+        << 6;
+    QTest::newRow("2 switches: after the row's last tile the scan key goes back to the rows; they wrap")
+        << 1 << 12 << 0
+        << QList<SwitchEvent>{{1000, "down 13"}, {1500, "down 13"}, {2000, "down 32"}, {2500, "down 13"},
+                              {3000, "down 13"}, {3500, "down 13"}}
+        << 3500
+        << QStringList{"0: highlight row 0, announce row 0", "1000: unhighlight row 0, announce row 1, highlight row 1",
+                       "1500: unhighlight row 1, announce row 2, highlight row 2",
+                       "2000: unhighlight row 2, announce, highlight 10", "2500: unhighlight 10, announce, highlight 11",
+                       "3000: unhighlight 11, announce row 2, highlight row 2",
+                       "3500: unhighlight row 2, announce row 0, highlight row 0"}
+        << 0;
+    QTest::newRow("2 switches: a row of one tile is left at the next scan")
+        << 1 << 6 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1500, "click"}, {2000, "down 13"}} << 2000
+        << QStringList{"0: highlight row 0, announce row 0", "1000: unhighlight row 0, announce row 1, highlight row 1",
+                       "1500: " + enterRow1, "2000: unhighlight 5, announce row 1, highlight row 1"}
+        << 5;
+    QTest::newRow("a desktop of one row starts inside it and scans as tiles do")
+        << 1 << 5 << 0 << QList<SwitchEvent>{{1000, "down 13"}, {1500, "down 32"}} << 1500
+        << QStringList{"0: highlight 0, announce", "1000: unhighlight 0, announce, highlight 1", "1500: launch"} << 1;
+    QTest::newRow("direct selection is unchanged")
+        << 4 << 12 << 0 << QList<SwitchEvent>{{1000, "tile 7"}} << 1000 << QStringList{"1000: launch"} << 7;
+    QTest::newRow("timed: the timer steps the rows, a press enters, the timer steps its tiles, "
+                  "an unanswered pass goes back to the rows")
+        << 2 << 12 << 0 << QList<SwitchEvent>{{2500, "down 65"}} << 14500
+        << QStringList{"0: highlight row 0, start scan timer 2000, announce row 0",
+                       "2000: unhighlight row 0, announce row 1, highlight row 1",
+                       "2500: " + enterRow1 + ", start scan timer 0",
+                       "4500: unhighlight 5, announce, highlight 6",
+                       "6500: unhighlight 6, announce, highlight 7",
+                       "8500: unhighlight 7, announce, highlight 8",
+                       "10500: unhighlight 8, announce, highlight 9",
+                       "12500: unhighlight 9, announce row 1, highlight row 1",
+                       "14500: unhighlight row 1, announce row 2, highlight row 2"}
+        << 10;
+    QTest::newRow("timed: after the continue panel scanning resumes at the row of the started entry")
+        << 2 << 12 << 0 << QList<SwitchEvent>{{2500, "click"}, {5000, "click"}, {7000, "down 65"}} << 8000
+        << QStringList{"0: highlight row 0, start scan timer 2000, announce row 0",
+                       "2000: unhighlight row 0, announce row 1, highlight row 1",
+                       "2500: " + enterRow1 + ", start scan timer 0",
+                       "4500: unhighlight 5, announce, highlight 6",
+                       "5000: stop scan timer, show panel, launch",
+                       "7000: hide panel, unhighlight 6, announce row 1, highlight row 1, start scan timer 0"}
+        << 6;
+    QTest::newRow("timed: the cycle limit counts rounds of the rows, and the next press only starts again")
+        << 2 << 12 << 1 << QList<SwitchEvent>{{8000, "down 65"}} << 10000
+        << QStringList{"0: highlight row 0, start scan timer 2000, announce row 0",
+                       "2000: unhighlight row 0, announce row 1, highlight row 1",
+                       "4000: unhighlight row 1, announce row 2, highlight row 2",
+                       "6000: unhighlight row 2, announce row 0, highlight row 0, stop scan timer, show band paused",
+                       "8000: hide band, announce row 0, start scan timer 0",
+                       "10000: unhighlight row 0, announce row 1, highlight row 1"}
+        << 5;
+    QTest::newRow("timed: entering a row starts the count again, and its tiles do not count")
+        << 2 << 12 << 1 << QList<SwitchEvent>{{2500, "down 65"}} << 20000
+        << QStringList{"0: highlight row 0, start scan timer 2000, announce row 0",
+                       "2000: unhighlight row 0, announce row 1, highlight row 1",
+                       "2500: " + enterRow1 + ", start scan timer 0",
+                       "4500: unhighlight 5, announce, highlight 6",
+                       "6500: unhighlight 6, announce, highlight 7",
+                       "8500: unhighlight 7, announce, highlight 8",
+                       "10500: unhighlight 8, announce, highlight 9",
+                       "12500: unhighlight 9, announce row 1, highlight row 1",
+                       "14500: unhighlight row 1, announce row 2, highlight row 2",
+                       "16500: unhighlight row 2, announce row 0, highlight row 0",
+                       "18500: unhighlight row 0, announce row 1, highlight row 1, stop scan timer, show band paused"}
+        << 5;
+    QTest::newRow("1 switch: a press moves to the next row, the delay enters it, presses step its tiles, "
+                  "the delay starts the entry; after the panel the delay enters its row again")
+        << 3 << 12 << 0 << QList<SwitchEvent>{{1000, "down 65"}, {5000, "down 65"}, {9000, "click"}} << 12000
+        << QStringList{"0: highlight row 0, start step timer 3000, announce row 0",
+                       "1000: unhighlight row 0, announce row 1, highlight row 1, stop step timer, start step timer 0",
+                       "4000: " + enterRow1 + ", start step timer 0",
+                       "5000: unhighlight 5, announce, highlight 6, stop step timer, start step timer 0",
+                       "8000: stop step timer, show panel, launch",
+                       "9000: hide panel, unhighlight 6, announce row 1, highlight row 1, start step timer 0",
+                       "12000: " + enterRow1 + ", start step timer 0"}
+        << 5;
+}
+
+void TestScanEngine::rows()
+{
+    QFETCH(int, scanType);
+    QFETCH(int, entries);
+    QFETCH(int, cycleLimit);
+    QFETCH(QList<SwitchEvent>, events);
+    QFETCH(int, untilMs);
+    QFETCH(QStringList, log);
+    AppState state = runState(scanType, entries, 0);
+    InputSettings input;
+    input.cycleLimit = cycleLimit;
+    input.scanPattern = ScanPattern::Rows;
+    Timeline timeline(state, input);
+    timeline.startRun();
+    QCOMPARE(timeline.run(events, untilMs), log);
+    // What launched, and where the run stands, by the entry that is current.
+    QFETCH(int, currentAfter);
+    QCOMPARE(state.currentEntry, qint16(currentAfter));
+}
+
+void TestScanEngine::firstPressStartsTheOneSwitchDelay_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<QList<SwitchEvent>>("events");
+    QTest::addColumn<QStringList>("log");
+
+    // A delay of 3 s; nothing runs until the press, which moves nothing and starts the delay afresh.
+    QTest::newRow("tiles: the first press starts the delay; after the panel it waits again")
+        << 3 << false << QList<SwitchEvent>{{10000, "down 65"}, {14000, "down 65"}}
+        << QStringList{"0: highlight 0, announce, show band first press",
+                       "10000: hide band, announce, start step timer 3000",
+                       "13000: stop step timer, show panel, launch", "14000: hide panel, show band first press"};
+    QTest::newRow("rows: the delay after the first press enters the row")
+        << 12 << true << QList<SwitchEvent>{{10000, "click"}, {16500, "click"}, {20000, "click"}}
+        << QStringList{"0: highlight row 0, announce row 0, show band first press",
+                       "10000: hide band, announce row 0, start step timer 3000",
+                       "13000: unhighlight row 0, announce, highlight 0, start step timer 0",
+                       "16000: stop step timer, show panel, launch",
+                       "16500: hide panel, unhighlight 0, announce row 0, highlight row 0, show band first press",
+                       "20000: hide band, announce row 0, start step timer 3000"};
+}
+
+void TestScanEngine::firstPressStartsTheOneSwitchDelay()
+{
+    QFETCH(int, entries);
+    QFETCH(bool, rows);
+    QFETCH(QList<SwitchEvent>, events);
+    QFETCH(QStringList, log);
+    AppState state = runState(3, entries, 0);
+    InputSettings input;
+    input.firstPressStarts = true;
+    input.scanPattern = rows ? ScanPattern::Rows : ScanPattern::Tiles;
+    Timeline timeline(state, input);
+    timeline.startRun();
+    QCOMPARE(timeline.run(events, events.last().ms + 2000), log);
 }
 
 void TestScanEngine::defaultSettingsCountAPressAsItGoesDown()
