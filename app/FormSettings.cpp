@@ -99,9 +99,6 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_cycleLimit = spinBox(R::CycleLimit, 1, QStringLiteral(" rounds"), QStringLiteral("never"),
                            QStringLiteral("Timed scanning pauses after this many rounds without a press"),
                            "SpinCycleLimit", switchGroup);
-    m_rows = checkBox(QStringLiteral("Scan by ro&ws, then tiles"), "CheckScanRows", switchGroup);
-    m_firstPress = checkBox(QStringLiteral("One-switch scanning w&aits for a first press before its delay runs"),
-                            "CheckFirstPressStarts", switchGroup);
     m_try = new SwitchTryArea(
         services.clock, [this] { return chosen().input; }, services.joysticks, switchGroup);
     auto* switchForm = new QFormLayout;
@@ -109,12 +106,19 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     switchForm->addRow(rowLabel(QStringLiteral("After a program starts, &ignore the switch for"), m_lockout),
                        m_lockout);
     switchForm->addRow(rowLabel(QStringLiteral("Timed scanning &pauses after"), m_cycleLimit), m_cycleLimit);
-    switchForm->addRow(m_rows);
-    switchForm->addRow(m_firstPress);
     auto* switchLayout = new QVBoxLayout(switchGroup);
     switchLayout->addLayout(switchForm);
     switchLayout->addWidget(m_try);
 
+    // Scanning
+    auto* scanGroup = new QGroupBox(QStringLiteral("Scanning"), this);
+    scanGroup->setObjectName(QStringLiteral("GroupScanning"));
+    m_rows = checkBox(QStringLiteral("Scan by ro&ws, then tiles"), "CheckScanRows", scanGroup);
+    m_firstPress = checkBox(QStringLiteral("One-switch scanning w&aits for a first press"),
+                            "CheckFirstPressStarts", scanGroup);
+    auto* scanLayout = new QVBoxLayout(scanGroup);
+    scanLayout->addWidget(m_rows);
+    scanLayout->addWidget(m_firstPress);
     // Run screen
     auto* runGroup = new QGroupBox(QStringLiteral("Run screen"), this);
     runGroup->setObjectName(QStringLiteral("GroupRun"));
@@ -202,19 +206,20 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
         b->setAccessibleName(b->text());
     }
 
-    // Two columns, so the window fits a netbook's 1024 x 600 screen; where even that is too tall (large fonts),
-    // the groups scroll and Save and Cancel stay in view below them.
+    // Three columns, so the window fits a netbook's 1024 x 600 screen; where even that is too tall (large
+    // fonts), the groups scroll and Save and Cancel stay in view below them.
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("SettingsContent"));
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
-    left->addWidget(switchGroup);
-    left->addWidget(runGroup);
-    left->addStretch(1);
-    columns->addLayout(left, 1);
+    columns->addWidget(switchGroup, 1);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(scanGroup);
+    middle->addWidget(runGroup);
+    middle->addWidget(displayGroup);
+    middle->addStretch(1);
+    columns->addLayout(middle, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(displayGroup);
     right->addWidget(voiceGroup);
     right->addWidget(loginGroup);
     right->addStretch(1);

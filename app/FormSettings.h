@@ -16,9 +16,10 @@ class QSpinBox;
 class SpeechSynth;
 class SwitchTryArea;
 
-// "Switch and Display Settings": one user's settings in plain words, grouped as Switch, Run screen,
-// Highlight and pictures, Voice and Starting. "Save" writes the settings file and hands the settings on; a file that cannot be
-// written is told about and the window stays open with nothing lost. "Cancel" changes nothing.
+// "Switch and Display Settings": one user's settings in plain words, grouped as Switch, Scanning, Run screen,
+// Highlight and pictures, Voice and Starting. "Save" writes the settings file and hands the settings on; a
+// file that cannot be written is told about and the window stays open with nothing lost. "Cancel" changes
+// nothing.
 class FormSettings : public QDialog {
     Q_OBJECT
 public:

@@ -540,8 +540,8 @@ void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
             break;
     }
     QList<QWidget*> expected{f.window->acceptanceBox(), f.window->lockoutBox(),     f.window->cycleLimitBox(),
-                             f.window->rowsBox(),       f.window->firstPressBox(),  f.window->tryArea(),
-                             f.window->borderBox(),     f.window->dimOthersBox(),   f.window->fillTilesBox(),
+                             f.window->tryArea(),       f.window->rowsBox(),        f.window->firstPressBox(),
+                             f.window->lockBox(),       f.window->borderBox(),     f.window->dimOthersBox(),   f.window->fillTilesBox(),
                              f.window->fullScreenBox(), f.window->timingBarBox(),   f.window->flashBox(),
                              f.window->voiceBox(),      f.window->rateBox(),        f.window->volumeBox(),
                              f.window->speakPromptsBox(), f.window->testButton(),   f.window->saveButton(),

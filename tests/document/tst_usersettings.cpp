@@ -225,9 +225,12 @@ void TestUserSettings::hugeValuesOfOtherKeysAreKeptUnread()
     changed.display.dimOthers = true;
     QCOMPARE(writeUserSettings(path, changed), QString());
     // Every line of others stays as it stood, in its place; ours take their old places or end their group.
-    QCOMPARE(readAll(path), "[input]\nacceptanceMs=450\nlockoutMs=0\ncycleLimit=0\n\n" + others +
+    QCOMPARE(readAll(path), "[input]\nacceptanceMs=450\nlockoutMs=0\ncycleLimit=0\nscanPattern=tiles\n"
+                            "firstPressStarts=false\n\n" +
+                                others +
                                 "\n[display]\nfoo = bar\nhighlightBorderPx=0\ndimOthers=true\nfillTiles=false\n"
-                                "fullScreen=false\n\n[speech]\nvoice=en-us\nrateWpm=160\nvolume=100\n\n[run]\nlocked=false\n");
+                                "fullScreen=false\ntimingBar=false\nselectionFlash=false\n\n[speech]\nvoice=en-us\n"
+                                "rateWpm=160\nvolume=100\nspeakPrompts=false\n\n[run]\nlocked=false\n");
     QVERIFY(readUserSettings(path).settings == changed);
 }
 
