@@ -166,7 +166,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
                      QStringLiteral("Speaking rate in words a minute"), "SpinRate", voiceGroup);
     m_volume = spinBox(R::Volume, 10, QStringLiteral(" %"), QString(), QStringLiteral("Volume in percent"),
                        "SpinVolume", voiceGroup);
-    m_speakPrompts = checkBox(QStringLiteral("Read the run screen's prompts and messa&ges aloud"),
+    m_speakPrompts = checkBox(QStringLiteral("Read prompts and messa&ges aloud"),
                               "CheckSpeakPrompts", voiceGroup);
     m_test = new QPushButton(QStringLiteral("&Test"), voiceGroup);
     m_test->setObjectName(QStringLiteral("CmdTestVoice"));
@@ -212,7 +212,10 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     content->setObjectName(QStringLiteral("SettingsContent"));
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(switchGroup, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(switchGroup);
+    left->addStretch(1);
+    columns->addLayout(left, 1);
     auto* middle = new QVBoxLayout;
     middle->addWidget(scanGroup);
     middle->addWidget(runGroup);
@@ -229,6 +232,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_scroll->setWidget(content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the columns narrow instead
     m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, and the area scrolls to show each
 
     auto* layout = new QVBoxLayout(this);

@@ -41,19 +41,12 @@ QString buttonName(Qt::MouseButton button)
     default: return QStringLiteral("Mouse button %1").arg(int(button));
     }
 }
-// Asks for no more height than its minimum, so the settings window fits a small screen; it still grows
-// into any room the window has.
-class ResultList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
-};
 } // namespace
 
 SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> settings,
                              JoystickInput* joysticks, QWidget* parent)
     : QFrame(parent), m_clock(clock), m_settings(std::move(settings)), m_joysticks(joysticks),
-      m_state(new QLabel(this)), m_results(new ResultList(this))
+      m_state(new QLabel(this)), m_results(new QListWidget(this))
 {
     setObjectName(QStringLiteral("SwitchTryArea"));
     setAccessibleName(QStringLiteral("Try your switch"));
@@ -82,7 +75,7 @@ SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> 
     m_results->setTextElideMode(Qt::ElideNone);
     m_results->setResizeMode(QListView::Adjust);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_results->setMinimumHeight(m_results->fontMetrics().lineSpacing() * 8 + 2 * m_results->frameWidth());
+    m_results->setMinimumHeight(m_results->fontMetrics().lineSpacing() * 7 + 2 * m_results->frameWidth());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);

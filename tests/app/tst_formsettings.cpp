@@ -509,6 +509,7 @@ void TestFormSettings::windowFitsA1024By600Screen()
     Fixture f;
     f.window->resize(1024 - 16, 600 - 48);
     QTRY_COMPARE(f.window->size(), QSize(1024 - 16, 600 - 48));
+    QCoreApplication::processEvents(); // the layout settles, as before a user sees the window
     const QRect window = f.window->rect();
     const QList<QWidget*> controls = f.window->findChildren<QWidget*>();
     for (QWidget* control : controls) {
