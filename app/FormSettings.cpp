@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString DefaultVoice = QStringLiteral("en-us");
 // The choice of an entry the window cannot show as a desktop file; kept as it is unless another is chosen.
@@ -179,6 +181,32 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     voiceForm->addRow(m_speakPrompts);
     voiceForm->addRow(m_test);
 
+    // Coming back from a program
+    auto* returnGroup = new QGroupBox(QStringLiteral("Coming back from a program"), this);
+    returnGroup->setObjectName(QStringLiteral("GroupReturn"));
+    m_returnHold = spinBox(R::ReturnHoldMs, 500, QStringLiteral(" ms"), QStringLiteral("off"),
+                           QStringLiteral("Come back from a program by holding the switch this long, in "
+                                          "milliseconds"),
+                           "SpinReturnHold", returnGroup);
+    m_closeOnReturn = checkBox(QStringLiteral("Close the program &when coming back"), "CheckCloseOnReturn",
+                               returnGroup);
+    m_returnNote = new QLabel(services.returnUnavailable, returnGroup);
+    m_returnNote->setObjectName(QStringLiteral("LabelReturnUnavailable"));
+    m_returnNote->setWordWrap(true);
+    auto* returnForm = new QFormLayout(returnGroup);
+    returnForm->addRow(rowLabel(QStringLiteral("&Come back by holding the switch for"), m_returnHold),
+                       m_returnHold);
+    returnForm->addRow(m_closeOnReturn);
+    returnForm->addRow(m_returnNote);
+    const bool returnWorks = services.returnUnavailable.isEmpty();
+    m_returnHold->setEnabled(returnWorks);
+    m_closeOnReturn->setEnabled(returnWorks);
+    m_returnNote->setVisible(!returnWorks);
+    if (!returnWorks) {
+        m_returnHold->setAccessibleDescription(services.returnUnavailable);
+        m_closeOnReturn->setAccessibleDescription(services.returnUnavailable);
+    }
+
     // Starting at login
     auto* loginGroup = new QGroupBox(QStringLiteral("Starting"), this);
     loginGroup->setObjectName(QStringLiteral("GroupLogin"));
@@ -188,6 +216,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     auto* loginForm = new QFormLayout(loginGroup);
     loginForm->addRow(rowLabel(QStringLiteral("&Start this desktop file when I log in"), m_login), m_login);
     loginGroup->setVisible(!services.login.entryPath.isEmpty());
+
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("LabelSettingsNotes"));
@@ -224,6 +253,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     columns->addLayout(middle, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(voiceGroup);
+    right->addWidget(returnGroup);
     right->addWidget(loginGroup);
     right->addStretch(1);
     columns->addLayout(right, 1);
@@ -253,6 +283,8 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_flash->setChecked(current.display.selectionFlash);
     m_speakPrompts->setChecked(current.speakPrompts);
     m_lock->setChecked(current.run.locked);
+    m_returnHold->setValue(current.run.returnHoldMs);
+    m_closeOnReturn->setChecked(current.run.closeOnReturn);
     m_rate->setValue(current.speech.rateWpm);
     m_volume->setValue(current.speech.volume);
     fillVoices(current.speech.voice);
@@ -365,6 +397,11 @@ UserSettings FormSettings::chosen() const
     s.speech = {m_voice->currentData().toString(), m_rate->value(), m_volume->value()};
     s.speakPrompts = m_speakPrompts->isChecked();
     s.run.locked = m_lock->isChecked();
+    // A value typed between off and the shortest hold means the shortest.
+    s.run.returnHoldMs = m_returnHold->value() == 0
+                             ? 0
+                             : std::max(m_returnHold->value(), UserSettingsRange::ShortestReturnHoldMs);
+    s.run.closeOnReturn = m_closeOnReturn->isChecked();
     return s;
 }
 

@@ -36,6 +36,8 @@ public:
         const Clock& clock;
         StartAtLogin login;
         JoystickInput* joysticks = nullptr; // tried in "Try your switch" too
+        // Why there is no way back from a started program here; empty where there is one.
+        QString returnUnavailable;
     };
     // `replaced` names the values of the file that could not be used as they stood.
     FormSettings(const UserSettings& current, const QStringList& replaced, const QString& path,
@@ -56,6 +58,10 @@ public:
     QCheckBox* lockBox() const { return m_lock; }
     QCheckBox* timingBarBox() const { return m_timingBar; }
     QCheckBox* flashBox() const { return m_flash; }
+    QSpinBox* returnHoldBox() const { return m_returnHold; }
+    QCheckBox* closeOnReturnBox() const { return m_closeOnReturn; }
+    // Says why the two above are unavailable; hidden where they work.
+    QLabel* returnNote() const { return m_returnNote; }
     QComboBox* voiceBox() const { return m_voice; }
     QSpinBox* rateBox() const { return m_rate; }
     QSpinBox* volumeBox() const { return m_volume; }
@@ -94,6 +100,9 @@ private:
     QCheckBox* m_lock;
     QCheckBox* m_timingBar;
     QCheckBox* m_flash;
+    QSpinBox* m_returnHold;
+    QCheckBox* m_closeOnReturn;
+    QLabel* m_returnNote;
     QComboBox* m_voice;
     QSpinBox* m_rate;
     QSpinBox* m_volume;

@@ -3,6 +3,8 @@
 #include "app/FormSettings.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SpeechSynth.h"
+#include "platform/SwitchWatch.h"
+#include "platform/WindowControl.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,6 +22,15 @@ SettingsMenu::SettingsMenu(QWidget* owner, QAction* item, const Services& servic
     connect(item, &QAction::triggered, this, &SettingsMenu::openSettings);
 }
 
+QString SettingsMenu::returnUnavailable() const
+{
+    if (!m_services.switchWatch || !m_services.windows)
+        return QStringLiteral("Coming back from a program needs an X11 session; this one cannot watch the switch "
+                              "while another program is in front.");
+    const QString watch = m_services.switchWatch->unavailableReason();
+    return watch.isEmpty() ? m_services.windows->unavailableReason() : watch;
+}
+
 void SettingsMenu::openSettings()
 {
     if (!m_window) {
@@ -27,7 +38,7 @@ void SettingsMenu::openSettings()
                                     {*m_services.speech, *m_services.messages, *m_services.clock,
                                      {m_services.loginEntry, QCoreApplication::applicationFilePath(),
                                       m_services.folder.path()},
-                                     m_services.joysticks}, m_owner);
+                                     m_services.joysticks, returnUnavailable()}, m_owner);
         connect(m_window, &FormSettings::saved, this, &SettingsMenu::apply);
     }
     m_window->show();

@@ -27,6 +27,7 @@ signals:
 
 private:
     void apply(const UserSettings& settings);
+    QString returnUnavailable() const;
 
     QWidget* m_owner;
     Services m_services;

@@ -14,6 +14,10 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/SdlJoystickInput.h"
 #include "platform/SdlSoundOutput.h"
+#ifndef Q_OS_WIN
+#include "platform/XcbSwitchWatch.h"
+#include "platform/XcbWindowControl.h"
+#endif
 #include "run/RunMode.h"
 
 #include <QApplication>
@@ -22,6 +26,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <cstring>
 
 namespace {
@@ -98,6 +103,18 @@ int main(int argc, char* argv[])
     services.loginEntry = LoginStart::defaultEntryPath();
 #endif
     services.joysticks = &joysticks;
+#ifndef Q_OS_WIN
+    // Only where the window itself is an X11 window can the window manager bring it forward; under Wayland
+    // the settings window says the way back from a program is not there.
+    std::unique_ptr<XcbSwitchWatch> switchWatch;
+    std::unique_ptr<XcbWindowControl> windowControl;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        switchWatch = std::make_unique<XcbSwitchWatch>();
+        windowControl = std::make_unique<XcbWindowControl>();
+        services.switchWatch = switchWatch.get();
+        services.windows = windowControl.get();
+    }
+#endif
 
     Form1 window(services);
     messages.setParent(&window);

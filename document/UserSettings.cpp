@@ -166,6 +166,8 @@ QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
         {"speech", "volume=" + number(s.speech.volume)},
         {"speech", "speakPrompts=" + truth(s.speakPrompts)},
         {"run", "locked=" + truth(s.run.locked)},
+        {"run", "returnHoldMs=" + number(s.run.returnHoldMs)},
+        {"run", "closeOnReturn=" + truth(s.run.closeOnReturn)},
     };
 }
 
@@ -278,7 +280,13 @@ UserSettingsRead readUserSettings(const QString& path)
     s.speech.volume = read.integer("speech/volume", d.speech.volume, R::Volume);
     s.speakPrompts = read.flag("speech/speakPrompts", d.speakPrompts);
     s.run.locked = read.flag("run/locked", d.run.locked);
+    s.run.returnHoldMs = read.integer("run/returnHoldMs", d.run.returnHoldMs, R::ReturnHoldMs);
+    s.run.closeOnReturn = read.flag("run/closeOnReturn", d.run.closeOnReturn);
     out.replaced = read.replaced();
+    if (s.run.returnHoldMs > 0 && s.run.returnHoldMs < R::ShortestReturnHoldMs) {
+        s.run.returnHoldMs = R::ShortestReturnHoldMs;
+        out.replaced << QStringLiteral("run/returnHoldMs");
+    }
     return out;
 }
 

@@ -35,6 +35,10 @@ struct RunSettings {
     // Full screen without the menu bar, not closed by the window's close button or Alt+F4; the carer leaves
     // it by holding Esc.
     bool locked = false;
+    // A switch of the run held this long while another program is in front brings the run back; 0: off.
+    int returnHoldMs = 0;
+    // Coming back asks the windows of the program the last selection started to close.
+    bool closeOnReturn = false;
 
     bool operator==(const RunSettings&) const = default;
 };
@@ -60,6 +64,9 @@ constexpr Range CycleLimit{0, 20};
 constexpr Range HighlightBorderPx{0, 40};
 constexpr Range RateWpm{80, 450};
 constexpr Range Volume{0, 200};
+// 0 is off; below the shortest hold, a hold is too easily made by accident.
+constexpr Range ReturnHoldMs{0, 10000};
+constexpr int ShortestReturnHoldMs = 1000;
 } // namespace UserSettingsRange
 
 struct UserSettingsRead {

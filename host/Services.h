@@ -9,6 +9,8 @@ class JoystickInput;
 class SoundOutput;
 class SpeechSynth;
 class Shell;
+class SwitchWatch;
+class WindowControl;
 class Trash;
 
 // The platform services the main window works through; tests hand in recording fakes.
@@ -24,4 +26,7 @@ struct Services {
     QString loginEntry;   // the autostart entry that starts a desktop file at login; empty: not offered
     AppCatalog* apps = nullptr; // the installed applications, for "Choose a Program"
     JoystickInput* joysticks = nullptr; // controllers as switches; none: keys, clicks and touches only
+    // The switch held while another program is in front, and bringing the run back; none: no way back.
+    SwitchWatch* switchWatch = nullptr;
+    WindowControl* windows = nullptr;
 };

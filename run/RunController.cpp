@@ -124,8 +124,12 @@ void RunController::launchCurrentEntry()
     }
     if (m_state.scanType == qint16(ScanType::DirectClick))
         announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
-    if (!m_services.shell.open(entry.shortcutFile, QString()).ok)
+    const Shell::Result started = m_services.shell.open(entry.shortcutFile, QString());
+    if (!started.ok) {
         m_services.messages.inform(QStringLiteral("The Tilemate was not able to run ") + entry.programName);
+        return;
+    }
+    m_view.programStarted(started.pid);
 }
 
 void RunController::openLinkedDesktop()

@@ -12,6 +12,8 @@
 #include "platform/Shell.h"
 #include "platform/SoundOutput.h"
 #include "platform/SpeechSynth.h"
+#include "platform/SwitchWatch.h"
+#include "platform/WindowControl.h"
 #include "run/ContinuePanel.h"
 #include "run/KeyMapping.h"
 #include "run/RunChooser.h"
@@ -57,6 +59,8 @@ QTimer* namedTimer(QObject* parent, const char* name)
 {
     auto* timer = new QTimer(parent);
     timer->setObjectName(QLatin1String(name));
+    // A coarse timer may be late by a twentieth of its interval; a hold must count as it reaches its length.
+    timer->setTimerType(Qt::PreciseTimer);
     return timer;
 }
 } // namespace
@@ -68,7 +72,9 @@ RunMode::RunMode(ModeHost& host)
       m_pauseBand(new QLabel(host.frameRun())), m_timingBar(new TimingBar(*host.services().clock, host.frameRun())),
       m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun())),
       m_escTimer(namedTimer(host.frameRun(), "LockEscTimer")),
-      m_escHold(m_escTimer, *host.services().clock, [this](int) { leaveLockedRun(); })
+      m_returnTimer(namedTimer(host.frameRun(), "ReturnHoldTimer")),
+      m_escHold(m_escTimer, *host.services().clock, [this](int) { leaveLockedRun(); }),
+      m_return(m_returnTimer, *host.services().clock, host.services().windows)
 {
     m_escHold.setLengthMs(EscHoldMs);
     for (int i = 0; i < TileCount; ++i) {
@@ -124,6 +130,8 @@ RunMode::RunMode(ModeHost& host)
 
 RunMode::~RunMode()
 {
+    if (SwitchWatch* watch = m_host.services().switchWatch)
+        watch->stop();
     m_host.services().messages->setSwitchAnswersWhile({});
     if (m_joystickListener)
         m_host.services().joysticks->stopListening(m_joystickListener);
@@ -161,6 +169,7 @@ bool RunMode::enterRunMode()
     AppState& state = m_host.state();
     state.changesNotSaved = 0;
     m_live = false;
+    updateSwitchWatch();
     stopPictureDecoding();
     m_host.frameBanner()->hide();
     hideTiles();
@@ -318,6 +327,7 @@ void RunMode::layOutRunScreen()
     m_host.frameRun()->show();
     m_live = true;
     setLocked(m_settings.run.locked);
+    updateSwitchWatch();
     m_controller->setDisplaySettings(m_settings.display);
     m_controller->start();
 }
@@ -359,6 +369,93 @@ void RunMode::runLeft()
 {
     stopPictureDecoding();
     setLocked(false);
+    m_live = false;
+    updateSwitchWatch();
+}
+
+void RunMode::updateSwitchWatch()
+{
+    SwitchWatch* watch = m_host.services().switchWatch;
+    const WindowControl* windows = m_host.services().windows;
+    if (!watch)
+        return;
+    const bool wanted = isLive() && m_settings.run.returnHoldMs > 0 && windows &&
+                        watch->unavailableReason().isEmpty() && windows->unavailableReason().isEmpty();
+    if (wanted == watch->isWatching())
+        return;
+    m_return.cancel();
+    if (!wanted) {
+        watch->stop();
+        return;
+    }
+    m_return.setWindow(m_host.hostWindow()->winId());
+    watch->start([this](const ObservedPress& press) { observed(press); });
+}
+
+void RunMode::observed(const ObservedPress& press)
+{
+    constexpr int ButtonIds = 1000;
+    const int id = press.kind == ObservedPress::Kind::Key ? press.code : ButtonIds + press.code;
+    if (!press.down) {
+        // The run's own window may get this key's release (and repeats) too, once it is in front again.
+        if (press.kind == ObservedPress::Kind::Key && m_return.isSpent(id)) {
+            m_spentKey = id;
+            m_spentKeyUpAt = 0;
+        }
+        m_observedUp = id;
+        m_observedUpAt = press.time;
+        m_return.released(id);
+        return;
+    }
+    if (id == m_observedUp && press.time != 0 && press.time == m_observedUpAt) {
+        m_return.stillDown(id);
+        return;
+    }
+    // Only while another program is in front, and only a switch of this run: any key but Esc, Alt and Ctrl, and
+    // the left button (a touch); in direct selection, the button alone.
+    if (ownWindowInFront() || !isLive() || press.reserved)
+        return;
+    const bool direct = m_host.state().scanType == qint16(ScanType::DirectClick);
+    const bool isSwitch = press.kind == ObservedPress::Kind::Button ? press.code == 1 : !direct;
+    if (isSwitch)
+        m_return.pressed(id);
+}
+
+bool RunMode::ownWindowInFront() const
+{
+    // Qt learns of a lost focus a moment late; the window manager says at once which window it made active.
+    if (!QApplication::activeWindow())
+        return false;
+    const quint64 active = m_host.services().windows->activeWindow();
+    if (active == 0)
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [active](const QWidget* w) { return w->internalWinId() == WId(active); });
+}
+
+bool RunMode::isOfSpentKey(const QKeyEvent& key)
+{
+    const int native = int(key.nativeScanCode());
+    if (native == 0 || (!m_return.isSpent(native) && native != m_spentKey))
+        return false;
+    if (key.type() == QEvent::KeyRelease) {
+        m_spentKey = native;
+        m_spentKeyUpAt = key.timestamp();
+        m_return.released(native);
+        return true;
+    }
+    const bool repeat = key.isAutoRepeat() || m_return.isSpent(native) ||
+                        (key.timestamp() != 0 && key.timestamp() == m_spentKeyUpAt);
+    if (repeat)
+        return true;
+    m_spentKey = 0; // pressed anew
+    return false;
+}
+
+void RunMode::programStarted(qint64 pid)
+{
+    m_return.programStarted(pid);
 }
 
 void RunMode::escKey(const QKeyEvent& key)
@@ -483,6 +580,9 @@ void RunMode::applyUserSettings(const UserSettings& settings)
     m_settings = settings;
     m_controller->setInputSettings(settings.input);
     m_controller->setSpeakPrompts(settings.speakPrompts);
+    m_return.setHoldMs(settings.run.returnHoldMs);
+    m_return.setCloseProgram(settings.run.closeOnReturn);
+    updateSwitchWatch();
     if (isLive() && !(before == settings.display))
         redrawWithDisplaySettings();
     if (isLive())
@@ -616,6 +716,9 @@ bool RunMode::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The switch held to come back from a program: its repeats and its release are no inputs.
+        if (isOfSpentKey(*key))
+            return true;
         const int code =
             KeyMapping::virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
         // In a locked run Alt opens nothing, and Esc only counts once held.
@@ -678,6 +781,20 @@ void RunMode::joystickButton(const JoystickButton& button)
     // Like a key, a press belongs to the window in front: not to a program the run started, nor to the settings
     // window. A release always ends its press.
     QWidget* front = QApplication::activeWindow();
+    // Held while another program is in front, a button brings the run back; that press, its hold and its
+    // release are no inputs of the run.
+    constexpr int ButtonIds = 2000;
+    const int id = ButtonIds + button.button;
+    if (!button.down && m_return.isSpent(id)) {
+        m_return.released(id);
+        return;
+    }
+    if (!button.down)
+        m_return.released(id);
+    if (button.down && !front && isLive() && m_host.state().scanType != qint16(ScanType::DirectClick)) {
+        m_return.pressed(id);
+        return;
+    }
     if (button.down && front && m_host.services().messages->takeSwitchPress())
         return;
     if (!isLive() || (button.down && front != m_host.hostWindow()))

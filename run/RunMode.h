@@ -3,6 +3,7 @@
 #include "document/UserSettings.h"
 #include "pictures/TilePictureLoader.h"
 #include "run/HoldWatch.h"
+#include "run/ProgramReturn.h"
 #include "run/QtIntervalTimer.h"
 #include "run/RunView.h"
 #include "run/SpokenMessages.h"
@@ -14,6 +15,7 @@
 class ContinuePanel;
 class ModeHost;
 struct JoystickButton;
+struct ObservedPress;
 class QKeyEvent;
 class QLabel;
 class RunChooser;
@@ -83,6 +85,7 @@ public:
     void showTimingBar(int first, int last, Clock::TimePoint start, int durationMs) override;
     void hideTimingBar() override;
     void flashTile(int tile, const TileLook& look) override;
+    void programStarted(qint64 pid) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +106,12 @@ private:
     void leaveLockedRun();
     // Esc going down, coming up or repeating in a locked run.
     void escKey(const QKeyEvent& key);
+    // Switches are watched while a run is up and has a way back from a started program.
+    void updateSwitchWatch();
+    void observed(const ObservedPress& press);
+    // True when the switch that brought the run back is still held and this key event is one of its own.
+    bool isOfSpentKey(const QKeyEvent& key);
+    bool ownWindowInFront() const;
 
     ModeHost& m_host;
     SpokenMessages m_messages;
@@ -116,8 +125,16 @@ private:
     QtIntervalTimer m_stepTimer;
     QtIntervalTimer m_holdTimer;
     QtIntervalTimer m_escTimer;
+    QtIntervalTimer m_returnTimer;
     std::unique_ptr<RunController> m_controller;
     HoldWatch m_escHold;
+    ProgramReturn m_return;
+    // The last release seen while another program was in front, to tell a held key's repeats.
+    int m_observedUp = 0;
+    quint32 m_observedUpAt = 0;
+    // The key that brought the run back, let go (or repeating) and when, by the window system's clock.
+    int m_spentKey = 0;
+    quint64 m_spentKeyUpAt = 0;
     UserSettings m_settings;
     bool m_live = false;
     bool m_locked = false;

@@ -27,4 +27,6 @@ public:
     virtual void hideTimingBar() = 0;
     // The tile shows `look` twice, briefly, then its own look again.
     virtual void flashTile(int tile, const TileLook& look) = 0;
+    // A selection started a program; pid is its process, 0 when the system did not say.
+    virtual void programStarted(qint64 /*pid*/) {}
 };

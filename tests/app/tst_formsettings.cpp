@@ -49,6 +49,7 @@ struct Fixture {
     FormSettings::StartAtLogin login{dir.filePath(QStringLiteral("autostart/tilemate.desktop")),
                                      dir.filePath(QStringLiteral("bin/tilemate")), dir.filePath(QStringLiteral("folder"))};
     QPointer<FormSettings> window;
+    QString returnUnavailable;
 
     explicit Fixture(const UserSettings& current = someSettings(), const QStringList& replaced = {})
     {
@@ -67,7 +68,8 @@ struct Fixture {
     void open(const UserSettings& current = someSettings(), const QStringList& replaced = {})
     {
         delete window;
-        window = new FormSettings(current, replaced, path, {speech, messages, clock, login}, nullptr);
+        window = new FormSettings(current, replaced, path,
+                                  {speech, messages, clock, login, nullptr, returnUnavailable}, nullptr);
         window->show();
     }
     ~Fixture() { delete window; }
@@ -96,6 +98,7 @@ private slots:
     void tryAreaNamesEachKeyAndButton_data();
     void tryAreaNamesEachKeyAndButton();
     void tryAreaShowsWholeVerdicts();
+    void theWayBackFromAProgramIsOfferedWhereItWorks();
     void windowFitsA1024By600Screen();
     void everyControlIsNamedAndReachableByKeyboard();
 };
@@ -155,6 +158,32 @@ void TestFormSettings::saveWritesTheFileAndHandsTheSettingsOn()
     QVERIFY(onDisk.settings == expected);
     QTRY_VERIFY(!f.window); // closed and gone
     QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestFormSettings::theWayBackFromAProgramIsOfferedWhereItWorks()
+{
+    Fixture f;
+    QVERIFY(f.window->returnHoldBox()->isEnabled() && f.window->closeOnReturnBox()->isEnabled());
+    QVERIFY(!f.window->returnNote()->isVisible());
+    QCOMPARE(f.window->returnHoldBox()->text(), QStringLiteral("off"));
+    f.window->closeOnReturnBox()->setChecked(true);
+    // A hold typed shorter than the shortest is saved as the shortest.
+    f.window->returnHoldBox()->setValue(300);
+    QCOMPARE(f.window->chosen().run.returnHoldMs, 1000);
+    f.window->returnHoldBox()->setValue(2500);
+    QCOMPARE(f.window->chosen().run.returnHoldMs, 2500);
+    QVERIFY(f.window->chosen().run.closeOnReturn);
+
+    // Where the switch cannot be watched, both are shown, greyed, with the reason in one line.
+    f.returnUnavailable = QStringLiteral("Coming back from a program needs an X11 session.");
+    UserSettings on = someSettings();
+    on.run.returnHoldMs = 3000;
+    f.open(on);
+    QVERIFY(!f.window->returnHoldBox()->isEnabled() && !f.window->closeOnReturnBox()->isEnabled());
+    QVERIFY(f.window->returnNote()->isVisible());
+    QCOMPARE(f.window->returnNote()->text(), f.returnUnavailable);
+    // What the file holds is kept when the window saves.
+    QCOMPARE(f.window->chosen().run.returnHoldMs, 3000);
 }
 
 void TestFormSettings::cancelChangesNothing()
@@ -545,7 +574,8 @@ void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
                              f.window->lockBox(),       f.window->borderBox(),     f.window->dimOthersBox(),   f.window->fillTilesBox(),
                              f.window->fullScreenBox(), f.window->timingBarBox(),   f.window->flashBox(),
                              f.window->voiceBox(),      f.window->rateBox(),        f.window->volumeBox(),
-                             f.window->speakPromptsBox(), f.window->testButton(),   f.window->saveButton(),
+                             f.window->speakPromptsBox(), f.window->testButton(),   f.window->returnHoldBox(),
+                             f.window->closeOnReturnBox(), f.window->saveButton(),
                              f.window->cancelButton()};
     for (QWidget* control : expected) {
         QVERIFY2(reached.contains(control) || reached.contains(control->focusProxy()),

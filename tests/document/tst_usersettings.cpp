@@ -58,6 +58,8 @@ void TestUserSettings::defaultsAreTodaysBehaviour()
     QCOMPARE(s.speech.rateWpm, 160);
     QCOMPARE(s.speech.volume, 100);
     QVERIFY(!s.run.locked);
+    QCOMPARE(s.run.returnHoldMs, 0);
+    QVERIFY(!s.run.closeOnReturn);
 }
 
 void TestUserSettings::reading_data()
@@ -73,13 +75,14 @@ void TestUserSettings::reading_data()
                       "firstPressStarts=true\n"
                       "[display]\nhighlightBorderPx=12\ndimOthers=true\nfillTiles=true\nfullScreen=true\n"
                       "timingBar=true\nselectionFlash=true\n"
-                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\nspeakPrompts=true\n[run]\nlocked=true\n")
+                      "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\nspeakPrompts=true\n[run]\nlocked=true\n"
+                      "returnHoldMs=2500\ncloseOnReturn=true\n")
         << with([](UserSettings& s) {
                s.input = {500, 1500, 3, ScanPattern::Rows, true};
                s.display = {12, true, true, true, true, true};
                s.speech = {QStringLiteral("en-gb"), 220, 150};
                s.speakPrompts = true;
-               s.run.locked = true;
+               s.run = {true, 2500, true};
            })
         << QStringList();
     QTest::newRow("values above their range are clamped to the top")
@@ -100,6 +103,15 @@ void TestUserSettings::reading_data()
                s.speech.volume = 0;
            })
         << QStringList{"input/acceptanceMs", "speech/rateWpm", "speech/volume"};
+    QTest::newRow("a return hold is off, or between the shortest and the longest")
+        << QByteArray("[run]\nreturnHoldMs=400\n") << with([](UserSettings& s) { s.run.returnHoldMs = 1000; })
+        << QStringList{"run/returnHoldMs"};
+    QTest::newRow("a return hold above the longest is the longest")
+        << QByteArray("[run]\nreturnHoldMs=60000\ncloseOnReturn=perhaps\n")
+        << with([](UserSettings& s) { s.run.returnHoldMs = 10000; })
+        << QStringList{"run/returnHoldMs", "run/closeOnReturn"};
+    QTest::newRow("a return hold below nothing is off")
+        << QByteArray("[run]\nreturnHoldMs=-5\n") << UserSettings() << QStringList{"run/returnHoldMs"};
     QTest::newRow("a number too large for any integer is clamped, not wrapped")
         << QByteArray("[input]\nlockoutMs=99999999999999999\ncycleLimit=-99999999999999999999999999\n"
                       "[speech]\nvolume=12345678901234567890123456\n")
@@ -230,7 +242,8 @@ void TestUserSettings::hugeValuesOfOtherKeysAreKeptUnread()
                                 others +
                                 "\n[display]\nfoo = bar\nhighlightBorderPx=0\ndimOthers=true\nfillTiles=false\n"
                                 "fullScreen=false\ntimingBar=false\nselectionFlash=false\n\n[speech]\nvoice=en-us\n"
-                                "rateWpm=160\nvolume=100\nspeakPrompts=false\n\n[run]\nlocked=false\n");
+                                "rateWpm=160\nvolume=100\nspeakPrompts=false\n\n[run]\nlocked=false\nreturnHoldMs=0\n"
+                                "closeOnReturn=false\n");
     QVERIFY(readUserSettings(path).settings == changed);
 }
 

@@ -4,6 +4,8 @@
 #include "FakeShell.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechSynth.h"
+#include "FakeSwitchWatch.h"
+#include "FakeWindowControl.h"
 #include "FakeTrash.h"
 #include "ManualClock.h"
 #include "RecordingMessageBoxes.h"
@@ -23,6 +25,8 @@ struct MainWindowFixture {
     FakeSpeechSynth speech{&log};
     FakeShell shell{&log};
     FakeTrash trash{&log};
+    FakeSwitchWatch switchWatch;
+    FakeWindowControl windowManager{&log};
     int exits = 0;
     std::unique_ptr<Form1> form;
 
@@ -39,6 +43,8 @@ struct MainWindowFixture {
         s.settingsFile = folder.file(QStringLiteral("settings/tilemate.conf"));
         s.apps = apps;
         s.joysticks = joysticks;
+        s.switchWatch = &switchWatch;
+        s.windows = &windowManager;
         form = std::make_unique<Form1>(s);
         form->setExitHandler([this] { ++exits; });
         if (shown)

@@ -1,0 +1,121 @@
+#include "platform/XcbWindowControl.h"
+
+#include "platform/ProcessTree.h"
+
+#include <xcb/res.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+// A pager's requests: window managers that refuse a program's own requests to come forward honour these.
+constexpr quint32 SourcePager = 2;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+} // namespace
+
+XcbWindowControl::XcbWindowControl(const QByteArray& display)
+{
+    m_connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        m_problem = QStringLiteral("There is no X11 display whose windows could be brought forward.");
+        return;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+}
+
+XcbWindowControl::~XcbWindowControl()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+quint32 XcbWindowControl::atom(const char* name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, quint16(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+}
+
+void XcbWindowControl::sendToRoot(quint32 window, quint32 type, quint32 first, quint32 second)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+quint64 XcbWindowControl::activeWindow()
+{
+    if (!m_problem.isEmpty())
+        return 0;
+    Reply<xcb_get_property_reply_t> active(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!active || active->format != 32 || xcb_get_property_value_length(active.get()) != 4)
+        return 0;
+    return *static_cast<const quint32*>(xcb_get_property_value(active.get()));
+}
+
+void XcbWindowControl::activate(quint64 windowId)
+{
+    if (!m_problem.isEmpty() || windowId == 0)
+        return;
+    sendToRoot(quint32(windowId), atom("_NET_ACTIVE_WINDOW"), SourcePager, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+qint64 XcbWindowControl::processOf(quint32 window)
+{
+    Reply<xcb_get_property_reply_t> pid(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) == 4)
+        return *static_cast<const quint32*>(xcb_get_property_value(pid.get()));
+    xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    Reply<xcb_res_query_client_ids_reply_t> ids(
+        xcb_res_query_client_ids_reply(m_connection, xcb_res_query_client_ids(m_connection, 1, &spec), nullptr));
+    if (!ids)
+        return 0;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem; xcb_res_client_id_value_next(&it)) {
+        if (it.data->spec.mask == XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID &&
+            xcb_res_client_id_value_value_length(it.data) == 1)
+            return *xcb_res_client_id_value_value(it.data);
+    }
+    return 0;
+}
+
+int XcbWindowControl::closeWindowsOf(qint64 pid)
+{
+    if (!m_problem.isEmpty() || pid <= 0)
+        return 0;
+    const QList<qint64> processes = ProcessTree::withDescendants(pid);
+    Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    if (!list || list->format != 32)
+        return 0;
+    const auto* windows = static_cast<const quint32*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    const quint32 close = atom("_NET_CLOSE_WINDOW");
+    int asked = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!processes.contains(processOf(windows[i])))
+            continue;
+        sendToRoot(windows[i], close, XCB_CURRENT_TIME, SourcePager);
+        ++asked;
+    }
+    xcb_flush(m_connection);
+    return asked;
+}
