@@ -21,6 +21,9 @@ FUZZ_SECONDS ?= 600
 FUZZ_MAX_LEN ?= 4096
 FUZZ_TARGETS ?= fuzz_desktopfile fuzz_wave fuzz_picture
 FUZZ_BUILD ?= build-fuzz
+# Allocation stacks are not recorded while fuzzing (a third of the time went to them); a crash's own stack is
+# still printed, and running the saved input again with ASAN_OPTIONS unset shows where it was allocated.
+FUZZ_ASAN_OPTIONS ?= malloc_context_size=0
 
 .PHONY: deps build run test package bench clean fuzz fuzz-keep
 
@@ -39,13 +42,14 @@ test: build
 
 fuzz:
 	scripts/install-deps --fuzz
+	scripts/build-fuzz-decoders $(FUZZ_BUILD)/decoders
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTILEMATE_FUZZ=ON -DTILEMATE_BUILD_TESTS=OFF -DTILEMATE_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS) tilemate_fuzz_seeds
 	set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t for $(FUZZ_SECONDS) s"; \
-	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
 	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 \
 	    -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
