@@ -118,12 +118,19 @@ int main(int argc, char* argv[])
 
     Form1 window(services);
     messages.setParent(&window);
-    window.show();
+    // A run's window is first mapped maximised (or full screen): shown first at the banner's size, the window
+    // manager could take the maximising for the small window's and leave the run in it.
+    if (command.runFile.isEmpty())
+        window.show();
     if (!folder.problem.isEmpty())
         QTimer::singleShot(0, &window, [&] { messages.inform(folder.problem, MessageBoxes::appTitle()); });
     if (!command.runFile.isEmpty()) {
         const QString file = desktopFileToRun(command.runFile);
-        QTimer::singleShot(0, &window, [&window, file] { window.runMode()->runDesktopFileNamed(file); });
+        QTimer::singleShot(0, &window, [&window, file] {
+            window.runMode()->runDesktopFileNamed(file);
+            if (!window.isVisible())
+                window.show();
+        });
     }
     return app.exec();
 }
