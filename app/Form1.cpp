@@ -105,6 +105,13 @@ void Form1::buildMenus()
     connect(menuItem("Quit"), &QAction::triggered, this, &Form1::quitProgram);
     // Nothing of a run may scan on behind the editor.
     connect(menuItem("Administration"), &QAction::triggered, this, &Form1::stopScanTimers);
+    // The editor is made when first wanted (see editorMode()).
+    const std::pair<const char*, void (EditorMode::*)()> editorItems[] = {
+        {"Administration", &EditorMode::enterEditor},   {"MenuNew", &EditorMode::newDesktopFile},
+        {"MenuOpen", &EditorMode::openDesktopFile},     {"MenuSave", &EditorMode::saveDesktopFile},
+        {"MenuDelete", &EditorMode::deleteDesktopFile}};
+    for (const auto& [name, act] : editorItems)
+        connect(menuItem(name), &QAction::triggered, this, [this, act = act] { (editorMode()->*act)(); });
     new SpeechMenu(this, menuItem("menu_testSynth"), menuItem("menu_instSpeech"), m_services);
     m_settingsMenu = new SettingsMenu(this, menuItem("menu_userSettings"), m_services);
     new InfoMenu(this, menuItem("MenuAbout"), menuItem("MenuShowCredits"), menuItem("showUserGuide"), m_services);
@@ -137,17 +144,38 @@ void Form1::buildPanels()
     m_frameAdmin = new QFrame(m_client);
     m_frameAdmin->setObjectName(QStringLiteral("FrameAdmin"));
     m_frameAdmin->setGeometry(Twips::rect(105, 0, 5460, 7740));
-    m_editorMode = std::make_unique<EditorMode>(*this);
+}
+
+EditorMode* Form1::editorMode() const
+{
+    // Its twenty pages take longer to make than the whole banner, so the banner does not wait for them.
+    if (!m_editorMode) {
+        m_editorMode = std::make_unique<EditorMode>(*const_cast<Form1*>(this));
+        // The entry pages lie on top of one another; the editor shows one at a time.
+        for (int i = 0; i < EditorMode::PageCount; ++i) {
+            QFrame* page = m_editorMode->page(i);
+            page->hide();
+            page->setGeometry(Twips::rect(60, 945, 5355, 6810));
+        }
+        showFirstPage();
+    }
+    return m_editorMode.get();
+}
+
+void Form1::showFirstPage() const
+{
+    m_editorMode->page(0)->show();
+    m_editorMode->labelCount()->setText(QStringLiteral("1 of %1").arg(EditorDocument::PageCount));
 }
 
 QFrame* Form1::frameScan(int i) const
 {
-    return m_editorMode->page(i);
+    return editorMode()->page(i);
 }
 
 QLabel* Form1::labelCount() const
 {
-    return m_editorMode->labelCount();
+    return editorMode()->labelCount();
 }
 
 void Form1::startUp()
@@ -156,12 +184,6 @@ void Form1::startUp()
     m_state.currentEntry = 0;
     for (const char* item : {"MenuOpen", "MenuSave", "MenuNew", "MenuDelete"})
         menuItem(item)->setVisible(false);
-    // The entry pages lie on top of one another; the editor shows one at a time.
-    for (int i = 0; i < EditorMode::PageCount; ++i) {
-        QFrame* page = frameScan(i);
-        page->hide();
-        page->setGeometry(Twips::rect(60, 945, 5355, 6810));
-    }
     showBannerScreen();
     m_state.keyCodeTable.fill();
 }
@@ -205,8 +227,8 @@ void Form1::centreWindowOnScreen()
 void Form1::showBannerScreen()
 {
     layOutBanner();
-    frameScan(0)->show();
-    labelCount()->setText(QStringLiteral("1 of %1").arg(EditorDocument::PageCount));
+    if (m_editorMode)
+        showFirstPage();
     m_frameAdmin->hide();
     m_frameRun->hide();
     setWindowSizeTwips(m_frameBanner->width() * Twips::PerPixel,

@@ -67,7 +67,8 @@ public:
     QLabel* labelCount() const;
     QWidget* client() const { return m_client; }
     RunMode* runMode() const { return m_runMode.get(); }
-    EditorMode* editorMode() const { return m_editorMode.get(); }
+    // Makes the editor the first time it is wanted.
+    EditorMode* editorMode() const;
     SettingsMenu* settingsMenu() const { return m_settingsMenu; }
 
 protected:
@@ -81,6 +82,7 @@ private:
     void buildMenus();
     void buildPanels();
     void layOutBanner();
+    void showFirstPage() const;
     void readScreenSize();
 
     Services m_services;
@@ -96,7 +98,7 @@ private:
     QFrame* m_frameAdmin = nullptr;
     QTimer* m_scanTimer = nullptr;
     QTimer* m_stepTimer = nullptr;
-    std::unique_ptr<EditorMode> m_editorMode;
+    mutable std::unique_ptr<EditorMode> m_editorMode;
     std::unique_ptr<RunMode> m_runMode;
     SettingsMenu* m_settingsMenu = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FirstPaint.h"
 #include "app/Form1.h"
 #include "document/UserSettings.h"
 #include "editor/PastePanel.h"
@@ -78,11 +79,13 @@ int main(int argc, char* argv[])
     GioShell shell;
     GioTrash trash;
     GioAppCatalog apps;
-    // One voice for wave files and speech; it outlives the window that plays through it.
-    AudioVoice voice;
+    // One voice for wave files and speech; it outlives the window that plays through it. The sound device, the
+    // speech engine and the controllers are set up once the window is on the screen (a sound wanted before
+    // opens the device itself).
+    AudioVoice voice(SetUp::Later);
     SdlSoundOutput sound(voice);
-    EspeakSpeech speech(voice);
-    SdlJoystickInput joysticks;
+    EspeakSpeech speech(voice, SetUp::Later);
+    SdlJoystickInput joysticks(SetUp::Later);
     Services services;
     services.messages = &messages;
     const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
@@ -118,6 +121,12 @@ int main(int argc, char* argv[])
 
     Form1 window(services);
     messages.setParent(&window);
+    afterFirstPaint(&window, [&voice, &joysticks, &window] {
+        voice.openDevice();
+        EspeakSpeech::startEngine();
+        joysticks.setUpNow();
+        window.editorMode(); // made now, so the editor opens as fast as ever
+    });
     // A run's window is first mapped maximised (or full screen): shown first at the banner's size, the window
     // manager could take the maximising for the small window's and leave the run in it.
     if (command.runFile.isEmpty())

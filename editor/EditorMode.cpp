@@ -88,12 +88,6 @@ EditorMode::EditorMode(ModeHost& host)
     : m_host(host), m_sound(*host.services().sound, *host.services().messages)
 {
     buildControls();
-
-    connect(host.menuItem("Administration"), &QAction::triggered, this, &EditorMode::enterEditor);
-    connect(host.menuItem("MenuNew"), &QAction::triggered, this, &EditorMode::newDesktopFile);
-    connect(host.menuItem("MenuOpen"), &QAction::triggered, this, &EditorMode::openDesktopFile);
-    connect(host.menuItem("MenuSave"), &QAction::triggered, this, &EditorMode::saveDesktopFile);
-    connect(host.menuItem("MenuDelete"), &QAction::triggered, this, &EditorMode::deleteDesktopFile);
 }
 
 EditorMode::~EditorMode() = default;

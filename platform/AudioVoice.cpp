@@ -12,29 +12,56 @@ namespace {
 constexpr Uint16 BufferFrames = 512;
 } // namespace
 
-AudioVoice::AudioVoice()
+AudioVoice::AudioVoice(SetUp setUp)
 {
-    // Without this SDL takes over SIGINT and SIGTERM, and the program no longer ends when asked to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        m_device = openDevice();
-        if (!m_device)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    // With no sound server SDL may choose a driver that starts and then cannot open a device.
-    if (!m_device) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (setUp == SetUp::Now)
+        openDevice();
+}
+
+void AudioVoice::openDevice()
+{
+    std::call_once(m_opening, [this] {
+        // Without this SDL takes over SIGINT and SIGTERM, and the program no longer ends when asked to.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            m_device = openDevice();
+            m_device = openWithDriver();
             if (!m_device)
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-    }
-    if (m_device) {
-        const char* driver = SDL_GetCurrentAudioDriver();
-        m_driver = driver ? driver : "";
-        SDL_PauseAudioDevice(m_device, 0);
-    }
+        // With no sound server SDL may choose a driver that starts and then cannot open a device.
+        if (!m_device) {
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+                m_device = openWithDriver();
+                if (!m_device)
+                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+        if (m_device) {
+            const char* driver = SDL_GetCurrentAudioDriver();
+            m_driver = driver ? driver : "";
+            SDL_PauseAudioDevice(m_device, 0);
+        }
+    });
+}
+
+bool AudioVoice::hasDevice() const
+{
+    const_cast<AudioVoice*>(this)->openDevice();
+    return m_device != 0;
+}
+
+std::string AudioVoice::driverName() const
+{
+    const_cast<AudioVoice*>(this)->openDevice();
+    return m_driver;
+}
+
+AudioVoice::Format AudioVoice::format() const
+{
+    // The device may take another rate than the one asked for.
+    const_cast<AudioVoice*>(this)->openDevice();
+    return m_format;
 }
 
 AudioVoice::~AudioVoice()
@@ -45,7 +72,7 @@ AudioVoice::~AudioVoice()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-unsigned AudioVoice::openDevice()
+unsigned AudioVoice::openWithDriver()
 {
     SDL_AudioSpec want{};
     want.freq = m_format.rate;
@@ -93,6 +120,7 @@ void AudioVoice::fill(float* out, int frames)
 
 void AudioVoice::start(std::shared_ptr<AudioTrack> track)
 {
+    openDevice();
     if (!m_device || !track)
         return;
     std::shared_ptr<AudioTrack> old, retired;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SetUp.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -16,7 +18,8 @@ class AudioTrack;
 // Either track is started here; SDL's audio thread then pulls frames from the current track, through a
 // SampleConverter to the device's rate, until the track ends or another one takes its place.
 // Without a usable device it falls back to SDL's dummy driver (silent, but timed like real sound); if even
-// that fails, every track ends the moment it starts. Nothing here reports an error.
+// that fails, every track ends the moment it starts. Nothing here reports an error. Set up later, the device is
+// opened by openDevice() or by the first track started, whichever comes first.
 class AudioVoice {
 public:
     struct Format {
@@ -27,14 +30,16 @@ public:
     // Gets every buffer handed to the device, on the audio thread.
     using Tap = std::function<void(const float* samples, int frames)>;
 
-    AudioVoice();
+    explicit AudioVoice(SetUp setUp = SetUp::Now);
     ~AudioVoice();
     AudioVoice(const AudioVoice&) = delete;
     AudioVoice& operator=(const AudioVoice&) = delete;
 
-    bool hasDevice() const { return m_device != 0; }
-    std::string driverName() const { return m_driver; }
-    Format format() const { return m_format; }
+    // Opens the sound device, unless it is open already.
+    void openDevice();
+    bool hasDevice() const;
+    std::string driverName() const;
+    Format format() const;
 
     void start(std::shared_ptr<AudioTrack> track);
     void stop();
@@ -51,8 +56,9 @@ public:
 private:
     static void callback(void* self, unsigned char* stream, int len);
     void fill(float* out, int frames);
-    unsigned openDevice();
+    unsigned openWithDriver();
 
+    std::once_flag m_opening;
     unsigned m_device = 0;
     std::string m_driver;
     Format m_format;

@@ -4,9 +4,14 @@
 #include "platform/EspeakWorker.h"
 #include "platform/SpeechTrack.h"
 
-EspeakSpeech::EspeakSpeech(AudioVoice& voice) : m_voice(voice)
+EspeakSpeech::EspeakSpeech(AudioVoice& voice, SetUp setUp) : m_voice(voice)
 {
-    // Starts the engine now, so the first words are not delayed by it.
+    if (setUp == SetUp::Now)
+        startEngine();
+}
+
+void EspeakSpeech::startEngine()
+{
     EspeakWorker::instance();
 }
 

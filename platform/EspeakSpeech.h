@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SetUp.h"
 #include "platform/SpeechSynth.h"
 
 #include <memory>
@@ -11,7 +12,9 @@ class SpeechTrack;
 // speech cuts off whatever is playing. Synthesis runs on its own thread, so speak() returns at once.
 class EspeakSpeech final : public SpeechSynth {
 public:
-    explicit EspeakSpeech(AudioVoice& voice);
+    explicit EspeakSpeech(AudioVoice& voice, SetUp setUp = SetUp::Now);
+    // Starts the engine on its thread, so the first words are not delayed by it.
+    static void startEngine();
     void speak(const QString& text) override;
     void stopSpeaking() override;
     void setVoice(const VoiceChoice& choice) override { m_choice = choice; }

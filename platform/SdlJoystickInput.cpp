@@ -4,7 +4,7 @@
 
 #include <vector>
 
-SdlJoystickInput::SdlJoystickInput()
+SdlJoystickInput::SdlJoystickInput(SetUp setUp) : m_setUp(setUp == SetUp::Now)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SdlJoystickInput::poll);
@@ -19,9 +19,16 @@ int SdlJoystickInput::listen(Listener listener)
 {
     const int handle = m_nextHandle++;
     m_listeners.emplace(handle, std::move(listener));
-    if (!m_started)
+    if (m_setUp && !m_started)
         m_started = start();
     return handle;
+}
+
+void SdlJoystickInput::setUpNow()
+{
+    m_setUp = true;
+    if (!m_listeners.empty() && !m_started)
+        m_started = start();
 }
 
 void SdlJoystickInput::stopListening(int handle)

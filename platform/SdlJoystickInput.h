@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/JoystickInput.h"
+#include "platform/SetUp.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,15 +15,18 @@ struct _SDL_Joystick;
 // and offers nothing to wait on from another event loop, so a timer on the GUI thread pumps them: every few
 // milliseconds while a controller is open, so a press reaches the run within a frame, and a few times a second
 // otherwise, just to notice one being plugged in. Each button event is handed to the listeners at once, on
-// this thread. A controller pulled out lets go of whatever it held.
+// this thread. A controller pulled out lets go of whatever it held. Set up later, controllers are looked for
+// from setUpNow() on; listeners may come before.
 class SdlJoystickInput final : public QObject, public JoystickInput {
     Q_OBJECT
 public:
     static constexpr int ActiveIntervalMs = 6;
     static constexpr int IdleIntervalMs = 250;
 
-    SdlJoystickInput();
+    explicit SdlJoystickInput(SetUp setUp = SetUp::Now);
     ~SdlJoystickInput() override;
+
+    void setUpNow();
 
     int listen(Listener listener) override;
     void stopListening(int handle) override;
@@ -42,6 +46,7 @@ private:
     QTimer m_timer;
     std::map<int, Listener> m_listeners;
     int m_nextHandle = 1;
+    bool m_setUp;
     bool m_started = false;
     struct Open {
         _SDL_Joystick* joystick;

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "app/FirstPaint.h"
 #include "host/OuterGeometry.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ class TestForm1 : public QObject {
 private slots:
     void menuBarHoldsEveryItem();
     void startsAsTheBannerScreen();
+    void afterFirstPaintRunsOnceThePictureIsPainted();
     void bannerWindowTakesItsSizeFromTheLogo();
     void guard_data();
     void guard();
@@ -237,6 +239,25 @@ void TestForm1::logoMissingStillShowsTheBanner()
     Form1 form(f.form->services());
     QCOMPARE(form.imageLogo()->pixmap().size(), QSize(330, 201));
     QCOMPARE(form.size(), QSize(330, 254));
+}
+
+// What waits for the window's first picture runs once, after that picture is painted, and never again.
+void TestForm1::afterFirstPaintRunsOnceThePictureIsPainted()
+{
+    struct Counted : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(200, 100);
+    QList<int> paintsSeen;
+    afterFirstPaint(&window, [&] { paintsSeen << window.paints; });
+    QTest::qWait(100);
+    QVERIFY(paintsSeen.isEmpty());
+    window.show();
+    QTRY_COMPARE(paintsSeen.size(), 1);
+    QVERIFY(paintsSeen.first() > 0);
+    QTest::qWait(1200); // past the wait for a window that is never exposed
+    QCOMPARE(paintsSeen.size(), 1);
 }
 
 QTEST_MAIN(TestForm1)

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <SDL.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -150,6 +151,7 @@ private slots:
     void installedVoicesAreListed();
     void chosenVoiceSpeaksUntilChangedAndATryLeavesIt();
     void withoutAWorkingDriverFallsBackToSilence();
+    void setUpLaterOpensTheDeviceForTheFirstSound();
 
 private:
     QString tone(const QString& name, double seconds, double frequency = 440, int rate = 22050)
@@ -510,6 +512,19 @@ void TestSoundBackend::withoutAWorkingDriverFallsBackToSilence()
         QVERIFY(std::abs(audibleSeconds(recorder.take(), voice.format().rate) - 0.1) < 0.01);
     }
     qputenv("SDL_AUDIODRIVER", saved);
+}
+
+// Set up later, as the program does so that its window shows first: no sound system is started until the
+// first sound, which opens the device and is heard whole.
+void TestSoundBackend::setUpLaterOpensTheDeviceForTheFirstSound()
+{
+    AudioVoice voice(SetUp::Later);
+    SdlSoundOutput sound(voice);
+    Recorder recorder(voice);
+    QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    sound.playWaveToEnd(tone(QStringLiteral("100ms.wav"), 0.1));
+    QVERIFY(SDL_WasInit(SDL_INIT_AUDIO) != 0);
+    QVERIFY(std::abs(audibleSeconds(recorder.take(), voice.format().rate) - 0.1) < 0.01);
 }
 
 QTEST_GUILESS_MAIN(TestSoundBackend)

@@ -87,6 +87,7 @@ private slots:
     void aControllerPluggedInDuringARunScansAndStarts();
     void axesAndHatsAreNoSwitches();
     void noControllerMeansNothingHappens();
+    void setUpLaterListenersHearControllersFromThenOn();
 };
 
 void TestSdlJoystick::aControllerPluggedInDuringARunScansAndStarts()
@@ -169,6 +170,30 @@ void TestSdlJoystick::noControllerMeansNothingHappens()
     QVERIFY(w.seen.isEmpty());
     QCOMPARE(w.form->state().currentEntry, qint16(0));
     QVERIFY(w.messages.texts().isEmpty());
+}
+
+// Set up later, as the program does once its window is painted: a listener that came before hears nothing
+// until then, and a controller already plugged in from then on.
+void TestSdlJoystick::setUpLaterListenersHearControllersFromThenOn()
+{
+    SdlJoystickInput joysticks(SetUp::Later);
+    QList<JoystickButton> seen;
+    const int handle = joysticks.listen([&seen](const JoystickButton& b) { seen << b; });
+    VirtualController pad("Late Switch Box");
+    QVERIFY2(pad.joystick, SDL_GetError());
+    pad.set(0, true);
+    QTest::qWait(SdlJoystickInput::IdleIntervalMs * 2);
+    QCOMPARE(joysticks.openControllers(), 0);
+    QVERIFY(seen.isEmpty());
+    pad.set(0, false);
+
+    joysticks.setUpNow();
+    QTRY_COMPARE(joysticks.openControllers(), 1);
+    pad.set(1, true);
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().button, 1);
+    QVERIFY(seen.first().down);
+    joysticks.stopListening(handle);
 }
 
 QTEST_MAIN(TestSdlJoystick)
