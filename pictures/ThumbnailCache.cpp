@@ -8,8 +8,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThread>
+#include <QThreadPool>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <zlib.h>
 #include <cstring>
 
@@ -52,6 +57,27 @@ bool makeOwnFolder(const QString& path)
     if (parent == path || !makeOwnFolder(parent))
         return false;
     return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(path).isDir();
+}
+// Thumbnails wait until no picture has been asked for this long, so they are made after an open, not during it.
+constexpr qint64 QuietMs = 300;
+std::atomic<qint64> lastAsked{0};
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One thread that runs only when the processors are otherwise idle.
+QThreadPool* keepers()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setThreadPriority(QThread::IdlePriority);
+        return p;
+    }();
+    return pool;
 }
 } // namespace
 
@@ -173,4 +199,26 @@ bool ThumbnailCache::keep(const Original& original, int size, const QImage& thum
         return false;
     png.insert(HeaderEnd, texts);
     return FileAccess::writeWhole(path, png, QFile::ReadOwner | QFile::WriteOwner).isEmpty();
+}
+
+void ThumbnailCache::keepLater(const Original& original, int size, std::function<QImage()> make) const
+{
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { qAddPostRoutine(ThumbnailCache::waitForKeeping); });
+    lastAsked = nowMs();
+    keepers()->start([cache = *this, original, size, make = std::move(make)] {
+        for (qint64 quiet = nowMs() - lastAsked; quiet < QuietMs; quiet = nowMs() - lastAsked)
+            QThread::msleep(static_cast<unsigned long>(QuietMs - quiet));
+        // Another open of the same picture may have kept it meanwhile.
+        if (!cache.find(original, size, QSize(1, 1)).isNull())
+            return;
+        const QImage thumbnail = make();
+        if (!thumbnail.isNull())
+            cache.keep(original, size, thumbnail);
+    });
+}
+
+void ThumbnailCache::waitForKeeping()
+{
+    keepers()->waitForDone();
 }

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // The desktop's shared thumbnail cache ($XDG_CACHE_HOME/thumbnails), which file managers fill and read: a
 // picture shown small is kept there as a PNG named by the MD5 of its URI, so the next open, ours or theirs,
 // need not decode the whole picture again. A thumbnail counts only while the picture keeps the modification
@@ -42,6 +44,11 @@ public:
     QImage find(const Original& original, int size, QSize shown) const;
     // Writes the thumbnail (the picture at thumbnailSize()) whole or not at all; false when it could not be.
     bool keep(const Original& original, int size, const QImage& thumbnail) const;
+    // Makes the thumbnail with `make` and keeps it once the machine has nothing else to do, so writing it
+    // never slows the open that wanted the picture. A null picture from `make` keeps nothing.
+    void keepLater(const Original& original, int size, std::function<QImage()> make) const;
+    // Waits until every thumbnail asked for is kept; the program does so as it ends.
+    static void waitForKeeping();
 
 private:
     QString m_folder;

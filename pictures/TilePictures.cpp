@@ -90,29 +90,10 @@ struct KeptAs {
     ThumbnailCache::Original original;
 };
 
-// Reads the picture's header from the device; `size` gives the wanted size from the picture's own. A picture
-// from a file (`keptAs`) shown small is looked up in the thumbnail cache first, and kept there once decoded.
-QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, PictureDecode mode,
-              const std::atomic<bool>* cancelled, QString* error, const KeptAs* keptAs = nullptr)
+// Reads the picture whose header `reader` has read (of size `own`) at the size `wanted`.
+QImage readAt(QImageReader& reader, QSize own, QSize wanted, PictureDecode mode, const std::atomic<bool>* cancelled,
+              QString* error)
 {
-    QImageReader reader(&device);
-    const QSize own = reader.size();
-    if (!own.isValid() || own.isEmpty()) {
-        *error = reader.errorString();
-        return {};
-    }
-    const QSize target = size(own);
-
-    const int thumbnail =
-        keptAs && keptAs->cache.mayKeep(keptAs->original.path) ? thumbnailSizeFor(own, target) : 0;
-    if (thumbnail > 0) {
-        QImage kept = keptAs->cache.find(keptAs->original, thumbnail, target);
-        if (!kept.isNull())
-            return shrink(std::move(kept), target);
-    }
-    // Decoded at the thumbnail's size when one is to be kept, else straight at the shown size.
-    const QSize wanted = thumbnail > 0 ? ThumbnailCache::thumbnailSize(own, thumbnail) : target;
-
     // Decoding straight to the wanted size is what keeps large photographs fast and small. Only readers that
     // do it themselves are asked to: for the others Qt decodes whole and then stretches whatever came out,
     // which would hide a picture that decoded at a size other than its header's. Pictures with a colour
@@ -145,11 +126,51 @@ QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, Pi
         *error = Damaged;
         return {};
     }
-    image = shrink(std::move(image), wanted);
+    return shrink(std::move(image), wanted);
+}
+
+// The thumbnail of `size` of the picture, read again from its file, if the file is still what was opened.
+QImage thumbnailOf(const ThumbnailCache::Original& original, int size)
+{
+    QFile file(original.path);
+    if (!FileAccess::openRegular(file) || file.size() != original.size ||
+        file.fileTime(QFileDevice::FileModificationTime) != original.modified)
+        return {};
+    QImageReader reader(&file);
+    const QSize own = reader.size();
+    if (!own.isValid() || own.isEmpty())
+        return {};
+    QString error;
+    return readAt(reader, own, ThumbnailCache::thumbnailSize(own, size), PictureDecode::Scaled, nullptr, &error);
+}
+
+// Reads the picture's header from the device; `size` gives the wanted size from the picture's own. A picture
+// from a file (`keptAs`) shown small is looked up in the thumbnail cache first; decoded, it is shown at once and
+// its thumbnail made afterwards, when the machine is idle, so a first open is as quick as one without the cache.
+QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, PictureDecode mode,
+              const std::atomic<bool>* cancelled, QString* error, const KeptAs* keptAs = nullptr)
+{
+    QImageReader reader(&device);
+    const QSize own = reader.size();
+    if (!own.isValid() || own.isEmpty()) {
+        *error = reader.errorString();
+        return {};
+    }
+    const QSize target = size(own);
+
+    const int thumbnail =
+        keptAs && keptAs->cache.mayKeep(keptAs->original.path) ? thumbnailSizeFor(own, target) : 0;
+    if (thumbnail > 0) {
+        QImage kept = keptAs->cache.find(keptAs->original, thumbnail, target);
+        if (!kept.isNull())
+            return shrink(std::move(kept), target);
+    }
+    QImage image = readAt(reader, own, target, mode, cancelled, error);
     // A thumbnail that cannot be written changes nothing: the picture is shown all the same.
-    if (thumbnail > 0)
-        keptAs->cache.keep(keptAs->original, thumbnail, image);
-    return shrink(std::move(image), target);
+    if (thumbnail > 0 && !image.isNull())
+        keptAs->cache.keepLater(keptAs->original, thumbnail,
+                                [original = keptAs->original, thumbnail] { return thumbnailOf(original, thumbnail); });
+    return image;
 }
 
 QImage decode(const QString& path, const std::function<QSize(QSize own)>& size, PictureDecode mode,

@@ -177,6 +177,7 @@ void TestThumbnailCache::thumbnails()
     };
 
     const QImage shown = decode();
+    ThumbnailCache::waitForKeeping();
     const QSize expectedSize = preview ? PreviewSize : QSize(200, kind == QLatin1String("table") ? 100 : 150);
     QCOMPARE(shown.size(), expectedSize);
     QVERIFY(shows(shown, showsPlanted ? PlantedColours : Original));
@@ -221,6 +222,7 @@ void TestThumbnailCache::foundByGioAsAFileManagerFindsIt()
     QVERIFY(halves(QSize(1024, 768), Original).save(path, "PNG"));
     QCOMPARE(gioThumbnail(QFile::encodeName(path).toStdString()).path, std::string());
     QVERIFY(!decodeTilePicture(path, TileWidth, TileHeight, 1.0).image.isNull());
+    ThumbnailCache::waitForKeeping();
     const GioThumbnail found = gioThumbnail(QFile::encodeName(path).toStdString());
     QCOMPARE(QString::fromStdString(found.path), m_cache.thumbnailPath(path, 256));
     QVERIFY(found.valid);
