@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SwitchTryArea.h"
+#include "platform/Language.h"
 #include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SpeechSynth.h"
@@ -158,6 +159,20 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     displayForm->addRow(m_timingBar);
     displayForm->addRow(m_flash);
 
+    // Language: read once at start-up, since every window builds its texts as it opens.
+    auto* languageGroup = new QGroupBox(tr("Language"), this);
+    languageGroup->setObjectName(QStringLiteral("GroupLanguage"));
+    m_language = new QComboBox(languageGroup);
+    m_language->setObjectName(QStringLiteral("ComboLanguage"));
+    m_language->setAccessibleName(tr("Language"));
+    auto* languageNote = new QLabel(tr("A new language is used from the next start of Tilemate."), languageGroup);
+    languageNote->setObjectName(QStringLiteral("LabelLanguageNote"));
+    languageNote->setWordWrap(true);
+    m_language->setAccessibleDescription(languageNote->text());
+    auto* languageForm = new QFormLayout(languageGroup);
+    languageForm->addRow(rowLabel(tr("&Language"), m_language), m_language);
+    languageForm->addRow(languageNote);
+
     // Voice
     auto* voiceGroup = new QGroupBox(QStringLiteral("Voice"), this);
     voiceGroup->setObjectName(QStringLiteral("GroupVoice"));
@@ -252,6 +267,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     middle->addStretch(1);
     columns->addLayout(middle, 1);
     auto* right = new QVBoxLayout;
+    right->addWidget(languageGroup);
     right->addWidget(voiceGroup);
     right->addWidget(returnGroup);
     right->addWidget(loginGroup);
@@ -287,6 +303,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_closeOnReturn->setChecked(current.run.closeOnReturn);
     m_rate->setValue(current.speech.rateWpm);
     m_volume->setValue(current.speech.volume);
+    fillLanguages(current.language);
     fillVoices(current.speech.voice);
     fillLoginChoices();
     if (!replaced.isEmpty()) {
@@ -302,7 +319,7 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     fitScreen();
 
     connect(m_test, &QPushButton::clicked, this,
-            [this] { m_services.speech.speakWith(Sample, chosen().speech); });
+            [this] { m_services.speech.speakWith(Sample, spokenIn(chosen().speech, m_services.languageVoice)); });
     connect(m_save, &QPushButton::clicked, this, &FormSettings::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_acceptance->setFocus();
@@ -319,13 +336,39 @@ void FormSettings::fitScreen()
     resize(whole.boundedTo(room));
 }
 
+void FormSettings::fillLanguages(const QString& current)
+{
+    m_language->addItem(tr("Follow the desktop"), QString());
+    for (const Language::Offered& language : Language::offered())
+        m_language->addItem(language.name, language.code);
+    int index = m_language->findData(current, Qt::UserRole, Qt::MatchFixedString);
+    if (index < 0) {
+        // One without a translation, written into the file by hand: kept, and its voice speaks.
+        m_language->addItem(current, current);
+        index = m_language->count() - 1;
+    }
+    m_language->setCurrentIndex(index);
+}
+
 void FormSettings::fillVoices(const QString& current)
 {
     const QList<VoiceInfo> voices = m_services.speech.voices();
+    const auto named = [](const VoiceInfo& v) { return v.description + QStringLiteral(" (") + v.name + u')'; };
+    // What "Follow the language" speaks with: the language's voice, or en-us in place of one not installed.
+    QString languageVoice = m_services.languageVoice;
+    for (const QString& name : {m_services.languageVoice, DefaultVoice}) {
+        const auto found = std::find_if(voices.begin(), voices.end(),
+                                        [&](const VoiceInfo& v) { return isInstalledVoice({v}, name); });
+        if (found != voices.end()) {
+            languageVoice = named(*found);
+            break;
+        }
+    }
+    m_voice->addItem(tr("Follow the language: %1").arg(languageVoice), QString());
     for (const VoiceInfo& v : voices)
-        m_voice->addItem(v.description + QStringLiteral(" (") + v.name + u')', v.name);
+        m_voice->addItem(named(v), v.name);
     QString shown = current;
-    if (!voices.isEmpty() && !isInstalledVoice(voices, current)) {
+    if (!voices.isEmpty() && !current.isEmpty() && !isInstalledVoice(voices, current)) {
         m_notes->setText(QStringLiteral("The voice \"") + current +
                          QStringLiteral("\" is not installed on this computer, so Tilemate speaks with ") +
                          DefaultVoice + QStringLiteral(". Choose a voice and save to change it."));
@@ -334,8 +377,8 @@ void FormSettings::fillVoices(const QString& current)
     int index = m_voice->findData(shown, Qt::UserRole, Qt::MatchFixedString);
     if (index < 0) {
         // A variant ("en-us+f3") or another name of an installed voice, or no voice list at all.
-        m_voice->insertItem(0, shown, shown);
-        index = 0;
+        m_voice->insertItem(1, shown, shown);
+        index = 1;
     }
     m_voice->setCurrentIndex(index);
 }
@@ -394,6 +437,7 @@ UserSettings FormSettings::chosen() const
                m_rows->isChecked() ? ScanPattern::Rows : ScanPattern::Tiles, m_firstPress->isChecked()};
     s.display = {m_border->value(),         m_dimOthers->isChecked(), m_fillTiles->isChecked(),
                  m_fullScreen->isChecked(), m_timingBar->isChecked(), m_flash->isChecked()};
+    s.language = m_language->currentData().toString();
     s.speech = {m_voice->currentData().toString(), m_rate->value(), m_volume->value()};
     s.speakPrompts = m_speakPrompts->isChecked();
     s.run.locked = m_lock->isChecked();

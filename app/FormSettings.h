@@ -38,6 +38,7 @@ public:
         JoystickInput* joysticks = nullptr; // tried in "Try your switch" too
         // Why there is no way back from a started program here; empty where there is one.
         QString returnUnavailable;
+        QString languageVoice = QStringLiteral("en-us"); // what "Follow the language" speaks with
     };
     // `replaced` names the values of the file that could not be used as they stood.
     FormSettings(const UserSettings& current, const QStringList& replaced, const QString& path,
@@ -62,6 +63,9 @@ public:
     QCheckBox* closeOnReturnBox() const { return m_closeOnReturn; }
     // Says why the two above are unavailable; hidden where they work.
     QLabel* returnNote() const { return m_returnNote; }
+    // The language of the texts and the voice: its code as the item's data, empty to follow the desktop.
+    QComboBox* languageBox() const { return m_language; }
+    // The voice: its name as the item's data, empty to follow the language.
     QComboBox* voiceBox() const { return m_voice; }
     QSpinBox* rateBox() const { return m_rate; }
     QSpinBox* volumeBox() const { return m_volume; }
@@ -79,6 +83,7 @@ signals:
 
 private:
     void fitScreen();
+    void fillLanguages(const QString& current);
     void fillVoices(const QString& current);
     void fillLoginChoices();
     bool saveLoginChoice();
@@ -103,6 +108,7 @@ private:
     QSpinBox* m_returnHold;
     QCheckBox* m_closeOnReturn;
     QLabel* m_returnNote;
+    QComboBox* m_language;
     QComboBox* m_voice;
     QSpinBox* m_rate;
     QSpinBox* m_volume;

@@ -16,9 +16,10 @@ SettingsMenu::SettingsMenu(QWidget* owner, QAction* item, const Services& servic
     m_settings = read.settings;
     m_replaced = read.replaced;
     m_fileProblem = read.problem;
-    // The speech service starts with the default voice; only a chosen one needs telling.
-    if (!(m_settings.speech == VoiceChoice{}))
-        m_services.speech->setVoice(m_settings.speech);
+    // The speech service starts in en-us at the default rate and volume; only another voice needs telling.
+    const VoiceChoice voice = spokenIn(m_settings.speech, m_services.languageVoice);
+    if (!(voice == VoiceChoice{QStringLiteral("en-us")}))
+        m_services.speech->setVoice(voice);
     connect(item, &QAction::triggered, this, &SettingsMenu::openSettings);
 }
 
@@ -38,7 +39,8 @@ void SettingsMenu::openSettings()
                                     {*m_services.speech, *m_services.messages, *m_services.clock,
                                      {m_services.loginEntry, QCoreApplication::applicationFilePath(),
                                       m_services.folder.path()},
-                                     m_services.joysticks, returnUnavailable()}, m_owner);
+                                     m_services.joysticks, returnUnavailable(), m_services.languageVoice},
+                                    m_owner);
         connect(m_window, &FormSettings::saved, this, &SettingsMenu::apply);
     }
     m_window->show();
@@ -54,6 +56,6 @@ void SettingsMenu::apply(const UserSettings& settings)
     m_settings = settings;
     m_replaced.clear(); // the file now holds what the window showed
     m_fileProblem.clear();
-    m_services.speech->setVoice(settings.speech);
+    m_services.speech->setVoice(spokenIn(settings.speech, m_services.languageVoice));
     emit changed(settings);
 }

@@ -10,6 +10,7 @@
 #include "platform/GioAppCatalog.h"
 #include "platform/GioShell.h"
 #include "platform/GioTrash.h"
+#include "platform/Language.h"
 #include "platform/LoginStart.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
@@ -64,6 +65,10 @@ int main(int argc, char* argv[])
     if (answeredWithoutWindows(argc, argv))
         return 0;
     QApplication app(argc, argv);
+    // Before the first window and the first message, so every text comes in the user's language.
+    const Language::Choice language =
+        Language::ofDesktop(readUserSettings(defaultUserSettingsPath()).settings.language);
+    Language::installTranslations(app, language.texts, {ProgramFolder::translationsOfApplication()});
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     if (command.finished) {
@@ -118,6 +123,7 @@ int main(int argc, char* argv[])
         services.windows = windowControl.get();
     }
 #endif
+    services.languageVoice = language.voice;
 
     Form1 window(services);
     messages.setParent(&window);

@@ -1,6 +1,7 @@
 #include "document/UserSettings.h"
 
 #include "platform/FileAccess.h"
+#include "platform/Language.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -108,15 +109,16 @@ public:
         return fallback;
     }
 
-    QString voice(const char* key, const QString& fallback)
+    // A name the rule accepts, or none at all (the default's own meaning: the desktop's language, its voice).
+    QString name(const char* key, bool (*plausible)(const QString&))
     {
         const auto found = m_values.constFind(key);
-        if (found == m_values.cend())
-            return fallback;
+        if (found == m_values.cend() || found->isEmpty())
+            return {};
         const QString name = found->size() <= MaxValueBytes ? QString::fromUtf8(*found) : QString();
-        if (!isPlausibleVoiceName(name)) {
+        if (!plausible(name)) {
             m_replaced << QLatin1String(key);
-            return fallback;
+            return {};
         }
         return name;
     }
@@ -147,8 +149,7 @@ QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
 {
     const auto number = [](int n) { return QByteArray::number(n); };
     const auto truth = [](bool b) { return QByteArray(b ? "true" : "false"); };
-    QByteArray voice = s.speech.voice.toUtf8();
-    voice.replace('\n', ' ').replace('\r', ' ');
+    const auto word = [](const QString& text) { return text.toUtf8().replace('\n', ' ').replace('\r', ' '); };
     return {
         {"input", "acceptanceMs=" + number(s.input.acceptanceMs)},
         {"input", "lockoutMs=" + number(s.input.lockoutMs)},
@@ -161,7 +162,8 @@ QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
         {"display", "fullScreen=" + truth(s.display.fullScreen)},
         {"display", "timingBar=" + truth(s.display.timingBar)},
         {"display", "selectionFlash=" + truth(s.display.selectionFlash)},
-        {"speech", "voice=" + voice},
+        {"display", "language=" + word(s.language)},
+        {"speech", "voice=" + word(s.speech.voice)},
         {"speech", "rateWpm=" + number(s.speech.rateWpm)},
         {"speech", "volume=" + number(s.speech.volume)},
         {"speech", "speakPrompts=" + truth(s.speakPrompts)},
@@ -275,7 +277,8 @@ UserSettingsRead readUserSettings(const QString& path)
     s.display.fullScreen = read.flag("display/fullScreen", d.display.fullScreen);
     s.display.timingBar = read.flag("display/timingBar", d.display.timingBar);
     s.display.selectionFlash = read.flag("display/selectionFlash", d.display.selectionFlash);
-    s.speech.voice = read.voice("speech/voice", d.speech.voice);
+    s.language = read.name("display/language", Language::isPlausible);
+    s.speech.voice = read.name("speech/voice", isPlausibleVoiceName);
     s.speech.rateWpm = read.integer("speech/rateWpm", d.speech.rateWpm, R::RateWpm);
     s.speech.volume = read.integer("speech/volume", d.speech.volume, R::Volume);
     s.speakPrompts = read.flag("speech/speakPrompts", d.speakPrompts);

@@ -49,6 +49,9 @@ struct UserSettings {
     VoiceChoice speech;
     bool speakPrompts = false; // the continue panel, the pause and message boxes over a run are read aloud
     RunSettings run;
+    // The language of the texts and of the voice ("de"), read at start-up; empty: the desktop's. Kept in the
+    // file's [display] group.
+    QString language;
 
     bool operator==(const UserSettings&) const = default;
 };

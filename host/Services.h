@@ -29,4 +29,5 @@ struct Services {
     // The switch held while another program is in front, and bringing the run back; none: no way back.
     SwitchWatch* switchWatch = nullptr;
     WindowControl* windows = nullptr;
+    QString languageVoice = QStringLiteral("en-us"); // speaks where the user has chosen no voice
 };

@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 namespace {
+const QString TranslationsFolder = QStringLiteral("translations");
 // Far above the largest asset (the user guide's pictures).
 constexpr qint64 MaxAssetBytes = 64 * 1024 * 1024;
 
@@ -32,15 +33,21 @@ QString cannotUse(const QString& dataDir, const QString& reason)
         .arg(QDir::toNativeSeparators(dataDir), reason);
 }
 
-// Copies every file of `from` that `to` lacks; a file the user has is never replaced. Returns the first
-// failure, or an empty text.
+QString installedDirOf(const QString& executableDir)
+{
+    return QDir::cleanPath(executableDir + QStringLiteral("/") + QStringLiteral(TILEMATE_INSTALLED_DATA));
+}
+
+// Copies every file of `from` that `to` lacks, but the translations, which are read where they are installed; a
+// file the user has is never replaced. Returns the first failure, or an empty text.
 QString seed(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (QFileInfo::exists(target))
+        const QString relative = QDir(from).relativeFilePath(source);
+        const QString target = to + QLatin1Char('/') + relative;
+        if (relative.startsWith(TranslationsFolder + QLatin1Char('/')) || QFileInfo::exists(target))
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return QStringLiteral("the folder of %1 could not be made").arg(QDir(to).relativeFilePath(target));
@@ -79,10 +86,21 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const 
     return {ProgramFolder(path), {}, !existed && noDesktops};
 }
 
+QString ProgramFolder::translations(const QString& executableDir, const QString& installedDir)
+{
+    return (isPortableFolder(executableDir) ? executableDir : installedDir) + QLatin1Char('/') + TranslationsFolder;
+}
+
+QString ProgramFolder::translationsOfApplication()
+{
+    const QString executableDir = QCoreApplication::applicationDirPath();
+    return translations(executableDir, installedDirOf(executableDir));
+}
+
 ProgramFolder::Choice ProgramFolder::ofApplication()
 {
     const QString executableDir = QCoreApplication::applicationDirPath();
-    const QString installedDir = QDir::cleanPath(executableDir + QStringLiteral("/") + QStringLiteral(TILEMATE_INSTALLED_DATA));
+    const QString installedDir = installedDirOf(executableDir);
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return choose(executableDir, installedDir,
                   dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/tilemate"));

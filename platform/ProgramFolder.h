@@ -14,6 +14,10 @@ public:
     static Choice ofApplication();
     // The same rule over given folders: the executable's, the installed assets', the user's data folder.
     static Choice choose(const QString& executableDir, const QString& installedDir, const QString& dataDir);
+    // The compiled translations: a portable folder's own, or the installed ones, which are never copied to the
+    // user's data folder, so an upgrade's new texts are translated at once.
+    static QString translationsOfApplication();
+    static QString translations(const QString& executableDir, const QString& installedDir);
 
     const QString& path() const { return m_path; }
     QString file(const QString& name) const { return m_path + QLatin1Char('/') + name; }

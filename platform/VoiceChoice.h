@@ -4,14 +4,23 @@
 #include <QString>
 #include <QStringList>
 
-// The voice that speaks: an espeak-ng voice name, words a minute and volume in percent.
+// The voice that speaks: an espeak-ng voice name, words a minute and volume in percent. No name: the voice of
+// the language Tilemate started in.
 struct VoiceChoice {
-    QString voice = QStringLiteral("en-us");
+    QString voice;
     int rateWpm = 160;
     int volume = 100;
 
     bool operator==(const VoiceChoice&) const = default;
 };
+
+// The choice as it is spoken: without a voice of its own, in the voice of the language.
+inline VoiceChoice spokenIn(VoiceChoice choice, const QString& languageVoice)
+{
+    if (choice.voice.isEmpty())
+        choice.voice = languageVoice;
+    return choice;
+}
 
 // An installed voice: the name a VoiceChoice holds ("en-gb") and what to call it ("English (Great Britain)").
 struct VoiceInfo {

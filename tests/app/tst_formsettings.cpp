@@ -48,6 +48,7 @@ struct Fixture {
     QString path = dir.filePath(QStringLiteral("tilemate/tilemate.conf"));
     FormSettings::StartAtLogin login{dir.filePath(QStringLiteral("autostart/tilemate.desktop")),
                                      dir.filePath(QStringLiteral("bin/tilemate")), dir.filePath(QStringLiteral("folder"))};
+    QString languageVoice = QStringLiteral("en-us");
     QPointer<FormSettings> window;
     QString returnUnavailable;
 
@@ -69,7 +70,8 @@ struct Fixture {
     {
         delete window;
         window = new FormSettings(current, replaced, path,
-                                  {speech, messages, clock, login, nullptr, returnUnavailable}, nullptr);
+                                  {speech, messages, clock, login, nullptr, returnUnavailable, languageVoice},
+                                  nullptr);
         window->show();
     }
     ~Fixture() { delete window; }
@@ -92,6 +94,8 @@ private slots:
     void unknownVoiceIsToldOnceInTheWindow_data();
     void unknownVoiceIsToldOnceInTheWindow();
     void testSpeaksWithTheVoiceShownNotTheSavedOne();
+    void languageAndVoiceFollowTheDesktopUnlessChosen_data();
+    void languageAndVoiceFollowTheDesktopUnlessChosen();
     void tryYourSwitch_data();
     void tryYourSwitch();
     void tryAreaTakesClicksInTheOrderX11SendsThem();
@@ -380,6 +384,63 @@ void TestFormSettings::testSpeaksWithTheVoiceShownNotTheSavedOne()
     QVERIFY(!QFile::exists(f.path));
 }
 
+void TestFormSettings::languageAndVoiceFollowTheDesktopUnlessChosen_data()
+{
+    QTest::addColumn<QString>("language"); // as the settings file holds them
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("languageVoice"); // the voice of the language Tilemate started in
+    QTest::addColumn<QString>("languageShown");
+    QTest::addColumn<QString>("voiceShown");
+    QTest::addColumn<QString>("spoken"); // the voice "Test" speaks with
+
+    QTest::newRow("nothing chosen on an English desktop: en-us")
+        << "" << "" << "en-us" << "Follow the desktop" << "Follow the language: English (America) (en-us)"
+        << "en-us";
+    QTest::newRow("nothing chosen on a German desktop: the German voice")
+        << "" << "" << "de" << "Follow the desktop" << "Follow the language: German (de)" << "de";
+    QTest::newRow("a language without an installed voice is spoken in en-us")
+        << "" << "" << "xx" << "Follow the desktop" << "Follow the language: English (America) (en-us)" << "xx";
+    QTest::newRow("a chosen language and a chosen voice")
+        << "fr" << "en-gb" << "fr" << QStringLiteral("Français") << "English (Great Britain) (en-gb)" << "en-gb";
+    QTest::newRow("a language written into the file by hand is kept")
+        << "it" << "" << "it" << "it" << "Follow the language: English (America) (en-us)" << "it";
+}
+
+void TestFormSettings::languageAndVoiceFollowTheDesktopUnlessChosen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, voice);
+    QFETCH(QString, languageVoice);
+    QFETCH(QString, languageShown);
+    QFETCH(QString, voiceShown);
+    QFETCH(QString, spoken);
+    UserSettings s;
+    s.language = language;
+    s.speech.voice = voice;
+    Fixture f{s};
+    f.languageVoice = languageVoice;
+    f.open(s);
+    QCOMPARE(f.window->languageBox()->currentText(), languageShown);
+    QCOMPARE(f.window->voiceBox()->currentText(), voiceShown);
+    QVERIFY(f.window->chosen() == s);
+    QTest::mouseClick(f.window->testButton(), Qt::LeftButton);
+    QCOMPARE(f.log.calls, QStringList{"speech.speak [" + spoken + " 160 100] this is a test"});
+    QVERIFY(!f.window->notes()->isVisible());
+
+    // Every language is offered, named in itself; a choice is saved for the next start.
+    QStringList offered;
+    for (int i = 0; i < f.window->languageBox()->count(); ++i)
+        offered << f.window->languageBox()->itemText(i);
+    QCOMPARE(offered.mid(0, 5), QStringList({"Follow the desktop", "English", "Deutsch", QStringLiteral("Français"),
+                                             QStringLiteral("Español")}));
+    f.window->languageBox()->setCurrentIndex(f.window->languageBox()->findData(QStringLiteral("es")));
+    f.window->voiceBox()->setCurrentIndex(0);
+    QTest::mouseClick(f.window->saveButton(), Qt::LeftButton);
+    const UserSettings saved = readUserSettings(f.path).settings;
+    QCOMPARE(saved.language, QStringLiteral("es"));
+    QCOMPARE(saved.speech.voice, QString());
+}
+
 void TestFormSettings::tryYourSwitch_data()
 {
     QTest::addColumn<int>("acceptanceMs");
@@ -573,6 +634,7 @@ void TestFormSettings::everyControlIsNamedAndReachableByKeyboard()
                              f.window->tryArea(),       f.window->rowsBox(),        f.window->firstPressBox(),
                              f.window->lockBox(),       f.window->borderBox(),     f.window->dimOthersBox(),   f.window->fillTilesBox(),
                              f.window->fullScreenBox(), f.window->timingBarBox(),   f.window->flashBox(),
+                             f.window->languageBox(),
                              f.window->voiceBox(),      f.window->rateBox(),        f.window->volumeBox(),
                              f.window->speakPromptsBox(), f.window->testButton(),   f.window->returnHoldBox(),
                              f.window->closeOnReturnBox(), f.window->saveButton(),

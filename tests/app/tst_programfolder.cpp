@@ -51,6 +51,7 @@ private slots:
     void dataFolderThatCannotBeWrittenIsNamedAndStillUsed();
     void aFullDiskIsToldAndLeavesNoAssetCutShort();
     void onlyANewDataFolderWithoutDesktopsIsAFirstStart();
+    void translationsAreReadWhereTheyAreAndNeverSeeded();
 };
 
 void TestProgramFolder::portableFolderBesideTheExecutableStaysTheProgramFolder_data()
@@ -168,6 +169,20 @@ void TestProgramFolder::onlyANewDataFolderWithoutDesktopsIsAFirstStart()
     Installed portable;
     write(portable.bin + QStringLiteral("/checkers.jpg"), "portable");
     QVERIFY(!ProgramFolder::choose(portable.bin, portable.share, portable.data).firstStart);
+}
+
+void TestProgramFolder::translationsAreReadWhereTheyAreAndNeverSeeded()
+{
+    Installed t;
+    write(t.share + QStringLiteral("/translations/tilemate_de.qm"), "installed translation");
+    QCOMPARE(ProgramFolder::choose(t.bin, t.share, t.data).problem, QString());
+    QVERIFY(QFileInfo::exists(t.data + QStringLiteral("/checkers.jpg")));
+    // An upgrade's translations reach the user at once, instead of an old copy in the data folder.
+    QVERIFY(!QFileInfo::exists(t.data + QStringLiteral("/translations")));
+    QCOMPARE(ProgramFolder::translations(t.bin, t.share), t.share + QStringLiteral("/translations"));
+    // A portable folder carries its own.
+    write(t.bin + QStringLiteral("/checkers.jpg"), "portable");
+    QCOMPARE(ProgramFolder::translations(t.bin, t.share), t.bin + QStringLiteral("/translations"));
 }
 
 QTEST_MAIN(TestProgramFolder)

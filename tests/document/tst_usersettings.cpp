@@ -54,7 +54,9 @@ void TestUserSettings::defaultsAreTodaysBehaviour()
     QVERIFY(!s.input.firstPressStarts);
     QVERIFY(!s.display.dimOthers && !s.display.fillTiles && !s.display.fullScreen);
     QVERIFY(!s.display.timingBar && !s.display.selectionFlash && !s.speakPrompts);
-    QCOMPARE(s.speech.voice, QStringLiteral("en-us"));
+    // The desktop's language and its voice: en-us on an English desktop.
+    QCOMPARE(s.language, QString());
+    QCOMPARE(s.speech.voice, QString());
     QCOMPARE(s.speech.rateWpm, 160);
     QCOMPARE(s.speech.volume, 100);
     QVERIFY(!s.run.locked);
@@ -74,12 +76,13 @@ void TestUserSettings::reading_data()
         << QByteArray("[input]\nacceptanceMs=500\nlockoutMs=1500\ncycleLimit=3\nscanPattern=rows\n"
                       "firstPressStarts=true\n"
                       "[display]\nhighlightBorderPx=12\ndimOthers=true\nfillTiles=true\nfullScreen=true\n"
-                      "timingBar=true\nselectionFlash=true\n"
+                      "timingBar=true\nselectionFlash=true\nlanguage=de\n"
                       "[speech]\nvoice=en-gb\nrateWpm=220\nvolume=150\nspeakPrompts=true\n[run]\nlocked=true\n"
                       "returnHoldMs=2500\ncloseOnReturn=true\n")
         << with([](UserSettings& s) {
                s.input = {500, 1500, 3, ScanPattern::Rows, true};
                s.display = {12, true, true, true, true, true};
+               s.language = QStringLiteral("de");
                s.speech = {QStringLiteral("en-gb"), 220, 150};
                s.speakPrompts = true;
                s.run = {true, 2500, true};
@@ -164,8 +167,10 @@ void TestUserSettings::reading_data()
         << with([](UserSettings& s) { s.speech.voice = QStringLiteral("gmw/en-US+f3"); }) << QStringList();
     QTest::newRow("a voice name that is a path gives the default voice")
         << QByteArray("[speech]\nvoice=../../../etc/passwd\n") << UserSettings() << QStringList{"speech/voice"};
-    QTest::newRow("an empty voice gives the default voice")
-        << QByteArray("[speech]\nvoice=\n") << UserSettings() << QStringList{"speech/voice"};
+    QTest::newRow("an empty language and voice follow the desktop's language")
+        << QByteArray("[display]\nlanguage=\n[speech]\nvoice=\n") << UserSettings() << QStringList();
+    QTest::newRow("a language of another form than de, pt_BR or sr-Latn follows the desktop's")
+        << QByteArray("[display]\nlanguage=../de\n") << UserSettings() << QStringList{"display/language"};
     QTest::newRow("keys outside their group are not ours")
         << QByteArray("acceptanceMs=700\n[display]\nacceptanceMs=700\n") << UserSettings() << QStringList();
     QTest::newRow("a damaged file gives the defaults")
@@ -241,7 +246,7 @@ void TestUserSettings::hugeValuesOfOtherKeysAreKeptUnread()
                             "firstPressStarts=false\n\n" +
                                 others +
                                 "\n[display]\nfoo = bar\nhighlightBorderPx=0\ndimOthers=true\nfillTiles=false\n"
-                                "fullScreen=false\ntimingBar=false\nselectionFlash=false\n\n[speech]\nvoice=en-us\n"
+                                "fullScreen=false\ntimingBar=false\nselectionFlash=false\nlanguage=\n\n[speech]\nvoice=\n"
                                 "rateWpm=160\nvolume=100\nspeakPrompts=false\n\n[run]\nlocked=false\nreturnHoldMs=0\n"
                                 "closeOnReturn=false\n");
     QVERIFY(readUserSettings(path).settings == changed);

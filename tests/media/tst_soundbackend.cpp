@@ -446,6 +446,9 @@ void TestSoundBackend::unknownVoicesSpeakAsAmericanEnglish_data()
     QTest::newRow("an mbrola voice, which would start another program") << "mb-en1" << true;
     QTest::newRow("a variant of American English") << "en-us+f3" << false;
     QTest::newRow("German") << "de" << false;
+    QTest::newRow("French") << "fr" << false;
+    QTest::newRow("Spanish") << "es" << false;
+    QTest::newRow("a language espeak-ng has no voice for") << "xx" << true;
     QTest::newRow("names are not case-sensitive") << "EN-US" << true;
 }
 
