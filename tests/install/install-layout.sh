@@ -11,6 +11,9 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/tilemate \
   share/tilemate/logo.png share/tilemate/checkers.jpg share/tilemate/stop.wav share/tilemate/movement.wav \
   share/tilemate/tilemate.png share/tilemate/user_guide.htm share/tilemate/guide/guide.css \
+  share/tilemate/user_guide.de.htm share/tilemate/user_guide.fr.htm share/tilemate/user_guide.es.htm \
+  share/tilemate/translations/tilemate_de.qm share/tilemate/translations/tilemate_fr.qm \
+  share/tilemate/translations/tilemate_es.qm \
   share/applications/org.tilemate.Tilemate.desktop share/metainfo/org.tilemate.Tilemate.metainfo.xml \
   share/icons/hicolor/48x48/apps/tilemate.png share/icons/hicolor/256x256/apps/tilemate.png \
   share/icons/hicolor/48x48/mimetypes/application-x-tilemate-desktop.png \
@@ -22,9 +25,11 @@ done
 # Only the assets go to share/tilemate: no executable and no desktop file from a used build folder.
 [[ -z "$(find "$prefix/share/tilemate" -name '*.swd' -o -type f -name tilemate)" ]] ||
   fail "share/tilemate holds more than the assets"
-# Every picture and style sheet the guide names is installed beside it.
-for ref in $(grep -o '\(src\|href\)="guide/[^"]*"' "$prefix/share/tilemate/user_guide.htm" | cut -d'"' -f2 | sort -u); do
-  [[ -s "$prefix/share/tilemate/$ref" ]] || fail "the guide names $ref, which is not installed"
+# Every picture and style sheet each language's guide names is installed beside it.
+for guide in "$prefix"/share/tilemate/user_guide*.htm; do
+  for ref in $(grep -o '\(src\|href\)="guide/[^"]*"' "$guide" | cut -d'"' -f2 | sort -u); do
+    [[ -s "$prefix/share/tilemate/$ref" ]] || fail "$(basename "$guide") names $ref, which is not installed"
+  done
 done
 identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/tilemate.png" | grep -qx 48x48 ||
   fail "the 48 x 48 icon is not 48 x 48"
