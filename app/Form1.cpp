@@ -81,26 +81,31 @@ void Form1::buildMenus()
         const char* caption;
     };
     auto addMenu = [this](const char* name, const char* caption, std::initializer_list<Item> items) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        QMenu* menu = menuBar()->addMenu(tr(caption));
         menu->setObjectName(QLatin1String(name));
         for (const Item& item : items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = menu->addAction(tr(item.caption));
             action->setObjectName(QLatin1String(item.name));
         }
     };
-    addMenu("MenuFile", "File",
-            {{"MenuOpen", "Open a Desktop File"},
-             {"MenuSave", "Save a Desktop File"},
-             {"MenuNew", "Create a new Desktop File"},
-             {"Run", "Run a Desktop File"},
-             {"Administration", "Create / Delete / Modify a Desktop File"},
-             {"MenuDelete", "Delete a Desktop File"},
-             {"Quit", "Quit"}});
-    addMenu("MenuSpeech", "Speech",
-            {{"menu_testSynth", "Test Synthesized Speech"}, {"menu_instSpeech", "Install Synthesized Speech"}});
-    addMenu("MenuSettings", "Settings", {{"menu_userSettings", "Switch and Display Settings"}});
-    addMenu("MenuCredits", "Credits", {{"MenuShowCredits", "Show Credits"}});
-    addMenu("MenuHelp", "Help", {{"MenuAbout", "About"}, {"showUserGuide", "Show User Guide"}});
+    addMenu("MenuFile", QT_TR_NOOP("File"),
+            {{"MenuOpen", QT_TR_NOOP("Open a Desktop File")},
+             {"MenuSave", QT_TR_NOOP("Save a Desktop File")},
+             {"MenuNew", QT_TR_NOOP("Create a new Desktop File")},
+             {"Run", QT_TR_NOOP("Run a Desktop File")},
+             {"Administration", QT_TR_NOOP("Create / Delete / Modify a Desktop File")},
+             {"MenuDelete", QT_TR_NOOP("Delete a Desktop File")},
+             {"Quit", QT_TR_NOOP("Quit")}});
+    addMenu("MenuSpeech", QT_TR_NOOP("Speech"),
+            {{"menu_testSynth", QT_TR_NOOP("Test Synthesized Speech")},
+             {"menu_instSpeech", QT_TR_NOOP("Install Synthesized Speech")}});
+    addMenu("MenuSettings", QT_TR_NOOP("Settings"),
+            {{"menu_userSettings", QT_TR_NOOP("Switch and Display Settings")}});
+    addMenu("MenuCredits", QT_TR_NOOP("Credits"), {{"MenuShowCredits", QT_TR_NOOP("Show Credits")}});
+    addMenu("MenuHelp", QT_TR_NOOP("Help"),
+            {//: The Help menu's item that opens the window about Tilemate
+             {"MenuAbout", QT_TR_NOOP("About")},
+             {"showUserGuide", QT_TR_NOOP("Show User Guide")}});
 
     connect(menuItem("Quit"), &QAction::triggered, this, &Form1::quitProgram);
     // Nothing of a run may scan on behind the editor.
@@ -165,7 +170,8 @@ EditorMode* Form1::editorMode() const
 void Form1::showFirstPage() const
 {
     m_editorMode->page(0)->show();
-    m_editorMode->labelCount()->setText(QStringLiteral("1 of %1").arg(EditorDocument::PageCount));
+    //: The editor's page counter on its first page; %1 is the number of pages
+    m_editorMode->labelCount()->setText(tr("1 of %1").arg(EditorDocument::PageCount));
 }
 
 QFrame* Form1::frameScan(int i) const
@@ -268,10 +274,10 @@ bool Form1::confirmDiscardChanges()
 {
     if (m_state.changesNotSaved != 1)
         return true;
-    const bool yes = m_services.messages->askYesNo(
-        QStringLiteral("Warning - Changes not saved"),
-        QStringLiteral("Warning: You are about to lose the changes that you made.\n"
-                       "Click Yes to proceed anyway or Click No to go back"));
+    //: "Yes" and "No" are the message box's buttons, as Qt names them in your language
+    const QString text = tr("Warning: You are about to lose the changes that you made.\n"
+                            "Click Yes to proceed anyway or Click No to go back");
+    const bool yes = m_services.messages->askYesNo(tr("Warning - Changes not saved"), text);
     if (!yes)
         return false;
     m_state.changesNotSaved = 0;

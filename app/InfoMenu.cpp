@@ -38,9 +38,15 @@ void InfoMenu::openUserGuide()
     const Shell::Result result = m_services.shell->open(guide, QStringLiteral("open"));
     if (result.ok)
         return;
-    QString text = QStringLiteral("The user guide could not be opened");
-    if (!result.error.isEmpty())
-        text += QStringLiteral(" (") + result.error + QLatin1Char(')');
-    text += QStringLiteral(".\nIt is the file ") + guide + QStringLiteral("\nOpen it with a web browser to read it.");
-    m_services.messages->inform(text);
+    if (result.error.isEmpty()) {
+        //: %1 is the user guide's path
+        m_services.messages->inform(tr("The user guide could not be opened.\nIt is the file %1\n"
+                                       "Open it with a web browser to read it.")
+                                        .arg(guide));
+        return;
+    }
+    //: %1 says why the guide could not be opened, %2 is its path
+    m_services.messages->inform(tr("The user guide could not be opened (%1).\nIt is the file %2\n"
+                                   "Open it with a web browser to read it.")
+                                    .arg(result.error, guide));
 }

@@ -26,8 +26,8 @@ SettingsMenu::SettingsMenu(QWidget* owner, QAction* item, const Services& servic
 QString SettingsMenu::returnUnavailable() const
 {
     if (!m_services.switchWatch || !m_services.windows)
-        return QStringLiteral("Coming back from a program needs an X11 session; this one cannot watch the switch "
-                              "while another program is in front.");
+        return tr("Coming back from a program needs an X11 session; this one cannot watch the switch while "
+                  "another program is in front.");
     const QString watch = m_services.switchWatch->unavailableReason();
     return watch.isEmpty() ? m_services.windows->unavailableReason() : watch;
 }
