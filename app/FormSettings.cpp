@@ -45,7 +45,6 @@ QString desktopFileStarted(const QStringList& command, const FormSettings::Start
         return QDir(login.folder).filePath(run);
     return QDir::isAbsolutePath(run) ? QDir::cleanPath(run) : QString();
 }
-const QString Sample = QStringLiteral("this is a test");
 
 QSpinBox* spinBox(UserSettingsRange::Range range, int step, const QString& suffix, const QString& atZero,
                   const QString& accessibleName, const char* name, QWidget* parent)
@@ -85,50 +84,50 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
 {
     namespace R = UserSettingsRange;
     setObjectName(QStringLiteral("FormSettings"));
-    setWindowTitle(QStringLiteral("Switch and Display Settings"));
+    setWindowTitle(tr("Switch and Display Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Switch
-    auto* switchGroup = new QGroupBox(QStringLiteral("Switch"), this);
+    auto* switchGroup = new QGroupBox(tr("Switch"), this);
     switchGroup->setObjectName(QStringLiteral("GroupSwitch"));
     m_acceptance =
-        spinBox(R::AcceptanceMs, 50, QStringLiteral(" ms"), QStringLiteral("0 ms: counts at once"),
-                QStringLiteral("Acceptance time: a press counts once held this long, in milliseconds"),
-                "SpinAcceptance", switchGroup);
-    m_lockout = spinBox(R::LockoutMs, 100, QStringLiteral(" ms"), QStringLiteral("0 ms: no pause"),
-                        QStringLiteral("Lock-out: after a program starts, ignore the switch this long, in "
-                                       "milliseconds"),
+        //: Shown after the number in a box of milliseconds; the space before it is kept
+        spinBox(R::AcceptanceMs, 50, tr(" ms"), tr("0 ms: counts at once"),
+                tr("Acceptance time: a press counts once held this long, in milliseconds"), "SpinAcceptance",
+                switchGroup);
+    m_lockout = spinBox(R::LockoutMs, 100, tr(" ms"), tr("0 ms: no pause"),
+                        tr("Lock-out: after a program starts, ignore the switch this long, in milliseconds"),
                         "SpinLockout", switchGroup);
-    m_cycleLimit = spinBox(R::CycleLimit, 1, QStringLiteral(" rounds"), QStringLiteral("never"),
-                           QStringLiteral("Timed scanning pauses after this many rounds without a press"),
+    m_cycleLimit = spinBox(R::CycleLimit, 1, tr(" rounds"), tr("never"),
+                           tr("Timed scanning pauses after this many rounds without a press"),
                            "SpinCycleLimit", switchGroup);
     m_try = new SwitchTryArea(
         services.clock, [this] { return chosen().input; }, services.joysticks, switchGroup);
     auto* switchForm = new QFormLayout;
-    switchForm->addRow(rowLabel(QStringLiteral("&Hold the switch at least"), m_acceptance), m_acceptance);
-    switchForm->addRow(rowLabel(QStringLiteral("After a program starts, &ignore the switch for"), m_lockout),
-                       m_lockout);
-    switchForm->addRow(rowLabel(QStringLiteral("Timed scanning &pauses after"), m_cycleLimit), m_cycleLimit);
+    switchForm->addRow(rowLabel(tr("&Hold the switch at least"), m_acceptance), m_acceptance);
+    switchForm->addRow(rowLabel(tr("After a program starts, &ignore the switch for"), m_lockout), m_lockout);
+    switchForm->addRow(rowLabel(tr("Timed scanning &pauses after"), m_cycleLimit), m_cycleLimit);
     auto* switchLayout = new QVBoxLayout(switchGroup);
     switchLayout->addLayout(switchForm);
     switchLayout->addWidget(m_try);
 
     // Scanning
-    auto* scanGroup = new QGroupBox(QStringLiteral("Scanning"), this);
+    auto* scanGroup = new QGroupBox(tr("Scanning"), this);
     scanGroup->setObjectName(QStringLiteral("GroupScanning"));
-    m_rows = checkBox(QStringLiteral("Scan by ro&ws, then tiles"), "CheckScanRows", scanGroup);
-    m_firstPress = checkBox(QStringLiteral("One-switch scanning w&aits for a first press"),
-                            "CheckFirstPressStarts", scanGroup);
+    m_rows = checkBox(tr("Scan by ro&ws, then tiles"), "CheckScanRows", scanGroup);
+    m_firstPress =
+        checkBox(tr("One-switch scanning w&aits for a first press"), "CheckFirstPressStarts", scanGroup);
     auto* scanLayout = new QVBoxLayout(scanGroup);
     scanLayout->addWidget(m_rows);
     scanLayout->addWidget(m_firstPress);
     // Run screen
-    auto* runGroup = new QGroupBox(QStringLiteral("Run screen"), this);
+    auto* runGroup = new QGroupBox(tr("Run screen"), this);
     runGroup->setObjectName(QStringLiteral("GroupRun"));
-    m_lock = checkBox(QStringLiteral("&Lock the run screen"), "CheckLocked", runGroup);
-    auto* lockNote = new QLabel(QStringLiteral("A locked run fills the screen, has no menu bar and cannot be "
-                                               "closed. To leave it, hold Esc for 3 seconds."),
-                                runGroup);
+    m_lock = checkBox(tr("&Lock the run screen"), "CheckLocked", runGroup);
+    auto* lockNote =
+        new QLabel(tr("A locked run fills the screen, has no menu bar and cannot be closed. To leave "
+                      "it, hold Esc for 3 seconds."),
+                   runGroup);
     lockNote->setObjectName(QStringLiteral("LabelLockNote"));
     lockNote->setWordWrap(true);
     m_lock->setAccessibleDescription(lockNote->text());
@@ -137,22 +136,19 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     runForm->addRow(lockNote);
 
     // Highlight and pictures
-    auto* displayGroup = new QGroupBox(QStringLiteral("Highlight and pictures"), this);
+    auto* displayGroup = new QGroupBox(tr("Highlight and pictures"), this);
     displayGroup->setObjectName(QStringLiteral("GroupDisplay"));
-    m_border = spinBox(R::HighlightBorderPx, 2, QStringLiteral(" pixels"), QStringLiteral("none"),
-                       QStringLiteral("Width of a border in the highlight colour, in pixels"), "SpinBorder",
-                       displayGroup);
-    m_dimOthers = checkBox(QStringLiteral("&Darken the tiles that are not highlighted"), "CheckDimOthers",
-                           displayGroup);
-    m_fillTiles =
-        checkBox(QStringLiteral("&Enlarge pictures to fill their tiles"), "CheckFillTiles", displayGroup);
-    m_fullScreen = checkBox(QStringLiteral("Run desktops &full screen (the menu bar stays)"),
-                            "CheckFullScreen", displayGroup);
-    m_timingBar = checkBox(QStringLiteral("Show the time ru&nning"), "CheckTimingBar", displayGroup);
-    m_flash = checkBox(QStringLiteral("F&lash the tile when its program starts"), "CheckSelectionFlash",
-                       displayGroup);
+    m_border =
+        spinBox(R::HighlightBorderPx, 2, tr(" pixels"), tr("none", "highlight border of width 0"),
+                tr("Width of a border in the highlight colour, in pixels"), "SpinBorder", displayGroup);
+    m_dimOthers = checkBox(tr("&Darken the tiles that are not highlighted"), "CheckDimOthers", displayGroup);
+    m_fillTiles = checkBox(tr("&Enlarge pictures to fill their tiles"), "CheckFillTiles", displayGroup);
+    m_fullScreen =
+        checkBox(tr("Run desktops &full screen (the menu bar stays)"), "CheckFullScreen", displayGroup);
+    m_timingBar = checkBox(tr("Show the time ru&nning"), "CheckTimingBar", displayGroup);
+    m_flash = checkBox(tr("F&lash the tile when its program starts"), "CheckSelectionFlash", displayGroup);
     auto* displayForm = new QFormLayout(displayGroup);
-    displayForm->addRow(rowLabel(QStringLiteral("Highlight &border"), m_border), m_border);
+    displayForm->addRow(rowLabel(tr("Highlight &border"), m_border), m_border);
     displayForm->addRow(m_dimOthers);
     displayForm->addRow(m_fillTiles);
     displayForm->addRow(m_fullScreen);
@@ -174,43 +170,38 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     languageForm->addRow(languageNote);
 
     // Voice
-    auto* voiceGroup = new QGroupBox(QStringLiteral("Voice"), this);
+    auto* voiceGroup = new QGroupBox(tr("Voice"), this);
     voiceGroup->setObjectName(QStringLiteral("GroupVoice"));
     m_voice = new QComboBox(voiceGroup);
     m_voice->setObjectName(QStringLiteral("ComboVoice"));
-    m_voice->setAccessibleName(QStringLiteral("Voice"));
-    m_rate = spinBox(R::RateWpm, 10, QStringLiteral(" words a minute"), QString(),
-                     QStringLiteral("Speaking rate in words a minute"), "SpinRate", voiceGroup);
-    m_volume = spinBox(R::Volume, 10, QStringLiteral(" %"), QString(), QStringLiteral("Volume in percent"),
-                       "SpinVolume", voiceGroup);
-    m_speakPrompts = checkBox(QStringLiteral("Read prompts and messa&ges aloud"),
-                              "CheckSpeakPrompts", voiceGroup);
-    m_test = new QPushButton(QStringLiteral("&Test"), voiceGroup);
+    m_voice->setAccessibleName(tr("Voice"));
+    m_rate = spinBox(R::RateWpm, 10, tr(" words a minute"), QString(), tr("Speaking rate in words a minute"),
+                     "SpinRate", voiceGroup);
+    m_volume = spinBox(R::Volume, 10, tr(" %"), QString(), tr("Volume in percent"), "SpinVolume", voiceGroup);
+    m_speakPrompts = checkBox(tr("Read prompts and messa&ges aloud"), "CheckSpeakPrompts", voiceGroup);
+    m_test = new QPushButton(tr("&Test"), voiceGroup);
     m_test->setObjectName(QStringLiteral("CmdTestVoice"));
-    m_test->setAccessibleName(QStringLiteral("Test the voice"));
+    m_test->setAccessibleName(tr("Test the voice"));
     m_test->setAutoDefault(false);
     auto* voiceForm = new QFormLayout(voiceGroup);
-    voiceForm->addRow(rowLabel(QStringLiteral("&Voice"), m_voice), m_voice);
-    voiceForm->addRow(rowLabel(QStringLiteral("Speaking &rate"), m_rate), m_rate);
-    voiceForm->addRow(rowLabel(QStringLiteral("V&olume"), m_volume), m_volume);
+    voiceForm->addRow(rowLabel(tr("&Voice"), m_voice), m_voice);
+    voiceForm->addRow(rowLabel(tr("Speaking &rate"), m_rate), m_rate);
+    voiceForm->addRow(rowLabel(tr("V&olume"), m_volume), m_volume);
     voiceForm->addRow(m_speakPrompts);
     voiceForm->addRow(m_test);
 
     // Coming back from a program
-    auto* returnGroup = new QGroupBox(QStringLiteral("Coming back from a program"), this);
+    auto* returnGroup = new QGroupBox(tr("Coming back from a program"), this);
     returnGroup->setObjectName(QStringLiteral("GroupReturn"));
-    m_returnHold = spinBox(R::ReturnHoldMs, 500, QStringLiteral(" ms"), QStringLiteral("off"),
-                           QStringLiteral("Come back from a program by holding the switch this long, in "
-                                          "milliseconds"),
+    m_returnHold = spinBox(R::ReturnHoldMs, 500, tr(" ms"), tr("off"),
+                           tr("Come back from a program by holding the switch this long, in milliseconds"),
                            "SpinReturnHold", returnGroup);
-    m_closeOnReturn = checkBox(QStringLiteral("Close the program &when coming back"), "CheckCloseOnReturn",
-                               returnGroup);
+    m_closeOnReturn = checkBox(tr("Close the program &when coming back"), "CheckCloseOnReturn", returnGroup);
     m_returnNote = new QLabel(services.returnUnavailable, returnGroup);
     m_returnNote->setObjectName(QStringLiteral("LabelReturnUnavailable"));
     m_returnNote->setWordWrap(true);
     auto* returnForm = new QFormLayout(returnGroup);
-    returnForm->addRow(rowLabel(QStringLiteral("&Come back by holding the switch for"), m_returnHold),
-                       m_returnHold);
+    returnForm->addRow(rowLabel(tr("&Come back by holding the switch for"), m_returnHold), m_returnHold);
     returnForm->addRow(m_closeOnReturn);
     returnForm->addRow(m_returnNote);
     const bool returnWorks = services.returnUnavailable.isEmpty();
@@ -223,13 +214,13 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     }
 
     // Starting at login
-    auto* loginGroup = new QGroupBox(QStringLiteral("Starting"), this);
+    auto* loginGroup = new QGroupBox(tr("Starting"), this);
     loginGroup->setObjectName(QStringLiteral("GroupLogin"));
     m_login = new QComboBox(loginGroup);
     m_login->setObjectName(QStringLiteral("ComboLogin"));
-    m_login->setAccessibleName(QStringLiteral("Start this desktop file when I log in"));
+    m_login->setAccessibleName(tr("Start this desktop file when I log in"));
     auto* loginForm = new QFormLayout(loginGroup);
-    loginForm->addRow(rowLabel(QStringLiteral("&Start this desktop file when I log in"), m_login), m_login);
+    loginForm->addRow(rowLabel(tr("&Start this desktop file when I log in"), m_login), m_login);
     loginGroup->setVisible(!services.login.entryPath.isEmpty());
 
 
@@ -239,9 +230,9 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_notes->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
     m_save->setObjectName(QStringLiteral("CmdSaveSettings"));
-    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("CmdCancelSettings"));
     // Enter may be somebody's switch key being tried: it must not save.
     for (QPushButton* b : {m_save, m_cancel}) {
@@ -307,19 +298,21 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     fillVoices(current.speech.voice);
     fillLoginChoices();
     if (!replaced.isEmpty()) {
-        const QString note =
-            QStringLiteral("Some values in ") + path +
-            QStringLiteral(" could not be used as they stood and are shown with their nearest "
-                           "allowed value or their default: ") +
-            replaced.join(QStringLiteral(", ")) + QStringLiteral(".");
+        //: %1 is the settings file's path, %2 the names of the settings, separated by commas
+        const QString note = tr("Some values in %1 could not be used as they stood and are shown with their "
+                                "nearest allowed value or their default: %2.")
+                                 .arg(path, replaced.join(QStringLiteral(", ")));
         m_notes->setText(m_notes->text().isEmpty() ? note : m_notes->text() + u'\n' + note);
     }
     m_notes->setVisible(!m_notes->text().isEmpty());
 
     fitScreen();
 
-    connect(m_test, &QPushButton::clicked, this,
-            [this] { m_services.speech.speakWith(Sample, spokenIn(chosen().speech, m_services.languageVoice)); });
+    connect(m_test, &QPushButton::clicked, this, [this] {
+        //: Spoken aloud by the voice being tried
+        m_services.speech.speakWith(tr("this is a test"),
+                                    spokenIn(chosen().speech, m_services.languageVoice));
+    });
     connect(m_save, &QPushButton::clicked, this, &FormSettings::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_acceptance->setFocus();
@@ -369,9 +362,10 @@ void FormSettings::fillVoices(const QString& current)
         m_voice->addItem(named(v), v.name);
     QString shown = current;
     if (!voices.isEmpty() && !current.isEmpty() && !isInstalledVoice(voices, current)) {
-        m_notes->setText(QStringLiteral("The voice \"") + current +
-                         QStringLiteral("\" is not installed on this computer, so Tilemate speaks with ") +
-                         DefaultVoice + QStringLiteral(". Choose a voice and save to change it."));
+        //: %1 is the voice the settings file names, %2 the voice spoken with in its place
+        m_notes->setText(tr("The voice \"%1\" is not installed on this computer, so Tilemate speaks with %2. "
+                            "Choose a voice and save to change it.")
+                             .arg(current, DefaultVoice));
         shown = DefaultVoice;
     }
     int index = m_voice->findData(shown, Qt::UserRole, Qt::MatchFixedString);
@@ -386,7 +380,7 @@ void FormSettings::fillVoices(const QString& current)
 void FormSettings::fillLoginChoices()
 {
     const StartAtLogin& login = m_services.login;
-    m_login->addItem(QStringLiteral("none"), QString());
+    m_login->addItem(tr("none", "no desktop file started at login"), QString());
     if (login.entryPath.isEmpty())
         return;
     const QStringList names = QDir(login.folder).entryList({QStringLiteral("*.swd")}, QDir::Files,
@@ -399,15 +393,18 @@ void FormSettings::fillLoginChoices()
     m_loginSaved = desktopFileStarted(*command, login);
     if (m_loginSaved.isEmpty()) {
         m_loginSaved = CustomEntry;
-        m_login->addItem(CustomEntry, CustomEntry);
+        //: The login choice when the autostart entry starts something else than a desktop file
+        m_login->addItem(tr("(custom)"), CustomEntry);
         m_login->setCurrentIndex(m_login->count() - 1);
         return;
     }
     int index = m_login->findData(m_loginSaved);
     if (index < 0) {
         // Chosen elsewhere, or since removed: still shown, so saving other settings keeps it.
-        const QString note = QFileInfo::exists(m_loginSaved) ? QString() : QStringLiteral(" (missing)");
-        m_login->addItem(m_loginSaved + note, m_loginSaved);
+        //: A desktop file started at login that is no longer there; %1 is its path
+        const QString shown =
+            QFileInfo::exists(m_loginSaved) ? m_loginSaved : tr("%1 (missing)").arg(m_loginSaved);
+        m_login->addItem(shown, m_loginSaved);
         index = m_login->count() - 1;
     }
     m_login->setCurrentIndex(index);
@@ -423,7 +420,8 @@ bool FormSettings::saveLoginChoice()
             ? LoginStart::remove(m_services.login.entryPath)
             : LoginStart::write(m_services.login.entryPath, m_services.login.executable, chosenFile);
     if (!problem.isEmpty()) {
-        m_services.messages.inform(problem + QStringLiteral("\nThe other settings have been saved."));
+        //: %1 says why the login choice could not be saved
+        m_services.messages.inform(tr("%1\nThe other settings have been saved.").arg(problem));
         return false;
     }
     m_loginSaved = chosenFile;

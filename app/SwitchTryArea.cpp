@@ -7,15 +7,20 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int KeptResults = 8;
 
+// In the user's own decimals, without a thousands separator, as the times have always been shown.
 QString seconds(int ms)
 {
-    return QString::number(ms / 1000.0, 'f', 2) + QStringLiteral(" s");
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    //: A time in seconds; %1 is the number, with two decimals
+    return SwitchTryArea::tr("%1 s").arg(locale.toString(ms / 1000.0, 'f', 2));
 }
 
 bool leavesTheArea(const QKeyEvent* event)
@@ -27,19 +32,34 @@ bool leavesTheArea(const QKeyEvent* event)
 QString keyName(const QKeyEvent* event)
 {
     const QString name = QKeySequence(event->key()).toString(QKeySequence::NativeText);
-    if (!name.isEmpty() && event->key() != Qt::Key_unknown)
-        return (event->modifiers().testFlag(Qt::KeypadModifier) ? QStringLiteral("Keypad ") : QString()) + name;
-    return QStringLiteral("Key %1").arg(event->nativeScanCode());
+    if (!name.isEmpty() && event->key() != Qt::Key_unknown) {
+        //: A key of the numeric keypad; %1 is the key's name
+        return event->modifiers().testFlag(Qt::KeypadModifier) ? SwitchTryArea::tr("Keypad %1").arg(name)
+                                                               : name;
+    }
+    //: A key without a name; %1 is the number the keyboard sends for it
+    return SwitchTryArea::tr("Key %1").arg(event->nativeScanCode());
 }
 
 QString buttonName(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return QStringLiteral("Left click");
-    case Qt::RightButton: return QStringLiteral("Right click");
-    case Qt::MiddleButton: return QStringLiteral("Middle click");
-    default: return QStringLiteral("Mouse button %1").arg(int(button));
+    case Qt::LeftButton: return SwitchTryArea::tr("Left click");
+    case Qt::RightButton: return SwitchTryArea::tr("Right click");
+    case Qt::MiddleButton: return SwitchTryArea::tr("Middle click");
+    //: %1 is the mouse button's number
+    default: return SwitchTryArea::tr("Mouse button %1").arg(int(button));
     }
+}
+
+QString listening()
+{
+    return SwitchTryArea::tr("Listening: press the switch.");
+}
+
+QString notListening()
+{
+    return SwitchTryArea::tr("Not listening: click here or Tab to here.");
 }
 } // namespace
 
@@ -49,23 +69,23 @@ SwitchTryArea::SwitchTryArea(const Clock& clock, std::function<InputSettings()> 
       m_state(new QLabel(this)), m_results(new QListWidget(this))
 {
     setObjectName(QStringLiteral("SwitchTryArea"));
-    setAccessibleName(QStringLiteral("Try your switch"));
+    setAccessibleName(tr("Try your switch"));
     setAccessibleDescription(
-        QStringLiteral("Press the switch or click here; each press is listed with how long it was held"));
+        tr("Press the switch or click here; each press is listed with how long it was held"));
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::StyledPanel);
 
-    auto* title = new QLabel(QStringLiteral("<b>Try your switch</b>"), this);
-    auto* help = new QLabel(
-        QStringLiteral("Click here, or move here with Tab and press the switch. Each press shows how long it "
-                       "was held, the time since the press before, and whether the times set above would "
-                       "take it. Tab leaves this area."),
-        this);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(accessibleName().toHtmlEscaped()), this);
+    auto* help =
+        new QLabel(tr("Click here, or move here with Tab and press the switch. Each press shows how long "
+                      "it was held, the time since the press before, and whether the times set above "
+                      "would take it. Tab leaves this area."),
+                   this);
     help->setWordWrap(true);
     m_state->setObjectName(QStringLiteral("SwitchTryState"));
-    m_state->setText(QStringLiteral("Not listening: click here or Tab to here."));
+    m_state->setText(notListening());
     m_results->setObjectName(QStringLiteral("SwitchTryResults"));
-    m_results->setAccessibleName(QStringLiteral("Presses tried"));
+    m_results->setAccessibleName(tr("Presses tried"));
     // The list only shows; presses belong to the area around it.
     m_results->setFocusPolicy(Qt::NoFocus);
     m_results->setSelectionMode(QAbstractItemView::NoSelection);
@@ -102,22 +122,39 @@ void SwitchTryArea::joystickButton(const JoystickButton& button)
         released();
         return;
     }
-    pressed(button.controller + QStringLiteral(", button ") + QString::number(button.button + 1) +
-            (button.button == 0 ? QStringLiteral(" (the scan key)") : QStringLiteral(" (any other key)")));
+    const QString number = QString::number(button.button + 1);
+    //: A controller's button: %1 is the controller's name, %2 the button's number
+    const QString scanKey = tr("%1, button %2 (the scan key)");
+    //: A controller's button: %1 is the controller's name, %2 the button's number
+    const QString otherKey = tr("%1, button %2 (any other key)");
+    pressed((button.button == 0 ? scanKey : otherKey).arg(button.controller, number));
 }
 
 QString SwitchTryArea::describe(const SwitchTrial::Press& press, const InputSettings& input)
 {
-    QString text = QStringLiteral("Held ") + seconds(press.heldMs);
-    text += press.sinceLastMs < 0 ? QStringLiteral(", first press.")
-                                  : QStringLiteral(", ") + seconds(press.sinceLastMs) +
-                                        QStringLiteral(" after the press before.");
-    text += press.longEnough ? QStringLiteral(" Acceptance time: taken.")
-                             : QStringLiteral(" Acceptance time: ignored, shorter than ") +
-                                   seconds(input.acceptanceMs) + QStringLiteral(".");
-    text += press.afterLockout ? QStringLiteral(" Lock-out: taken.")
-                               : QStringLiteral(" Lock-out: ignored, within ") + seconds(input.lockoutMs) +
-                                     QStringLiteral(" of a program starting.");
+    QString text;
+    if (press.sinceLastMs < 0) {
+        //: %1 is how long the switch was held
+        text = tr("Held %1, first press.").arg(seconds(press.heldMs));
+    } else {
+        //: %1 is how long the switch was held, %2 the time since the press before
+        text =
+            tr("Held %1, %2 after the press before.").arg(seconds(press.heldMs), seconds(press.sinceLastMs));
+    }
+    text += u' ';
+    if (press.longEnough) {
+        text += tr("Acceptance time: taken.");
+    } else {
+        //: %1 is the acceptance time set
+        text += tr("Acceptance time: ignored, shorter than %1.").arg(seconds(input.acceptanceMs));
+    }
+    text += u' ';
+    if (press.afterLockout) {
+        text += tr("Lock-out: taken.");
+    } else {
+        //: %1 is the lock-out time set
+        text += tr("Lock-out: ignored, within %1 of a program starting.").arg(seconds(input.lockoutMs));
+    }
     return text;
 }
 
@@ -126,7 +163,7 @@ void SwitchTryArea::pressed(const QString& source)
     if (!m_trial.isDown())
         m_heldSource = source;
     m_trial.down(m_clock.now());
-    m_state->setText(QStringLiteral("Switch down..."));
+    m_state->setText(tr("Switch down..."));
 }
 
 void SwitchTryArea::released()
@@ -135,8 +172,9 @@ void SwitchTryArea::released()
     const std::optional<SwitchTrial::Press> press = m_trial.up(m_clock.now(), input);
     if (!press)
         return;
-    m_state->setText(QStringLiteral("Listening: press the switch."));
-    m_results->insertItem(0, m_heldSource + QStringLiteral(": ") + describe(*press, input));
+    m_state->setText(listening());
+    //: One press tried: %1 is the key or button pressed, %2 what became of the press
+    m_results->insertItem(0, tr("%1: %2").arg(m_heldSource, describe(*press, input)));
     while (m_results->count() > KeptResults)
         delete m_results->takeItem(m_results->count() - 1);
 }
@@ -200,7 +238,7 @@ void SwitchTryArea::focusInEvent(QFocusEvent* event)
     QFrame::focusInEvent(event);
     // Qt gives the focus before it hands over the press that gave it.
     m_clickedIn = event->reason() == Qt::MouseFocusReason;
-    m_state->setText(QStringLiteral("Listening: press the switch."));
+    m_state->setText(listening());
 }
 
 void SwitchTryArea::focusOutEvent(QFocusEvent* event)
@@ -208,5 +246,5 @@ void SwitchTryArea::focusOutEvent(QFocusEvent* event)
     QFrame::focusOutEvent(event);
     m_clickedIn = false;
     m_trial.forgetHeld();
-    m_state->setText(QStringLiteral("Not listening: click here or Tab to here."));
+    m_state->setText(notListening());
 }

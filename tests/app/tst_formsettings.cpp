@@ -98,6 +98,8 @@ private slots:
     void languageAndVoiceFollowTheDesktopUnlessChosen();
     void tryYourSwitch_data();
     void tryYourSwitch();
+    void triedTimesInTheUsersNumbers_data();
+    void triedTimesInTheUsersNumbers();
     void tryAreaTakesClicksInTheOrderX11SendsThem();
     void tryAreaNamesEachKeyAndButton_data();
     void tryAreaNamesEachKeyAndButton();
@@ -490,6 +492,32 @@ void TestFormSettings::tryYourSwitch()
     QCOMPARE(shown, results);
     QVERIFY(f.window->isVisible()); // no key tried in the area saved or closed the window
     QVERIFY(!QFile::exists(f.path));
+}
+
+void TestFormSettings::triedTimesInTheUsersNumbers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("English seconds have a decimal point and no thousands separator")
+        << QLocale(QLocale::English, QLocale::UnitedStates)
+        << "Held 0.30 s, 1234.50 s after the press before. Acceptance time: ignored, shorter than 0.50 s. "
+           "Lock-out: ignored, within 2.00 s of a program starting.";
+    QTest::newRow("German seconds have a decimal comma")
+        << QLocale(QLocale::German, QLocale::Germany)
+        << "Held 0,30 s, 1234,50 s after the press before. Acceptance time: ignored, shorter than 0,50 s. "
+           "Lock-out: ignored, within 2,00 s of a program starting.";
+}
+
+void TestFormSettings::triedTimesInTheUsersNumbers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, verdict);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString shown = SwitchTryArea::describe({300, 1234500, false, false}, InputSettings{500, 2000});
+    QLocale::setDefault(before);
+    QCOMPARE(shown, verdict);
 }
 
 void TestFormSettings::tryAreaTakesClicksInTheOrderX11SendsThem()
