@@ -8,17 +8,22 @@
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A switch-accessible launcher desktop."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "A switch-accessible launcher desktop."));
     // Our own help option: the stock one also offers --help-all, whose Qt options only showHelp() prints.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Displays this help and exits."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption run(
         QStringLiteral("run"),
-        QStringLiteral("Start straight into the run of the desktop FILE: a bare name is looked up in the "
-                       "program folder, a path is used as given."),
-        QStringLiteral("FILE"));
+        //: The help of the --run option; FILE is its value's name, translated alike
+        QCoreApplication::translate(
+            "CommandLine", "Start straight into the run of the desktop FILE: a bare name is looked up in "
+                           "the program folder, a path is used as given."),
+        //: The name of the --run option's value in the help: --run <FILE>
+        QCoreApplication::translate("CommandLine", "FILE"));
     parser.addOption(run);
 
     CommandLine result;
@@ -29,9 +34,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const bool parsed = parser.parse(given);
     QString problem = parsed ? QString() : parser.errorText();
     if (parsed && !parser.positionalArguments().isEmpty())
-        problem = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        problem = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                      .arg(parser.positionalArguments().first());
     if (parsed && parser.isSet(run) && parser.value(run).isEmpty())
-        problem = QStringLiteral("The desktop file to run has no name.");
+        problem = QCoreApplication::translate("CommandLine", "The desktop file to run has no name.");
     if (!problem.isEmpty()) {
         result.finished = true;
         result.exitCode = 2;

@@ -32,6 +32,15 @@
 #include <cstring>
 
 namespace {
+// In the language of the desktop or of the user's settings, before any text is made.
+Language::Choice installLanguage(QCoreApplication& app)
+{
+    const Language::Choice language =
+        Language::ofDesktop(readUserSettings(defaultUserSettingsPath()).settings.language);
+    Language::installTranslations(app, language.texts, {ProgramFolder::translationsOfApplication()});
+    return language;
+}
+
 void print(const CommandLine& command)
 {
     std::fputs(command.out.toLocal8Bit().constData(), stdout);
@@ -50,6 +59,7 @@ bool answeredWithoutWindows(int argc, char* argv[])
         return false;
     int count = argc;
     QCoreApplication core(count, argv);
+    installLanguage(core);
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     if (!command.finished || command.exitCode != 0)
         return false; // a mistake is told once Qt has taken its own options out
@@ -66,9 +76,7 @@ int main(int argc, char* argv[])
         return 0;
     QApplication app(argc, argv);
     // Before the first window and the first message, so every text comes in the user's language.
-    const Language::Choice language =
-        Language::ofDesktop(readUserSettings(defaultUserSettingsPath()).settings.language);
-    Language::installTranslations(app, language.texts, {ProgramFolder::translationsOfApplication()});
+    const Language::Choice language = installLanguage(app);
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     if (command.finished) {
