@@ -7,6 +7,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SpeechSynth.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -24,7 +26,8 @@ bool MissingSounds::available(const QString& path)
         return true;
     if (!m_reported.contains(path)) {
         m_reported.insert(path);
-        m_messages.inform(QStringLiteral("Could't find file ") + path);
+        //: %1 is the path of a sound file that is not there
+        m_messages.inform(QCoreApplication::translate("Sound", "Could't find file %1").arg(path));
     }
     return false;
 }
@@ -77,7 +80,8 @@ void announceRow(const AppState& state, int first, int last, Sound& sound, Speec
 void testAuditoryPlayback(const DesktopEntry& page, Sound& sound, SpeechSynth& speech, MessageBoxes& messages)
 {
     if (page.waveFile.isEmpty() && page.phoneticSpelling.isEmpty() && page.programName.isEmpty()) {
-        messages.inform(QStringLiteral("Nothing to play"));
+        //: The editor's test of a page with no wave file, phonetic spelling or name
+        messages.inform(QCoreApplication::translate("AuditoryCues", "Nothing to play"));
         return;
     }
     if (!page.waveFile.isEmpty())

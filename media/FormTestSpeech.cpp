@@ -13,7 +13,7 @@ FormTestSpeech::FormTestSpeech(SpeechSynth& speech, QWidget* owner)
     : QWidget(owner, Qt::Window), m_speech(speech)
 {
     setObjectName(QStringLiteral("FormTestSpeech"));
-    setWindowTitle(QStringLiteral("Test Synthesized Speech"));
+    setWindowTitle(tr("Test Synthesized Speech"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
     setFixedSize(Twips::toPx(3330), Twips::toPx(4140));
@@ -25,18 +25,18 @@ FormTestSpeech::FormTestSpeech(SpeechSynth& speech, QWidget* owner)
     panel->setGeometry(Twips::rect(0, 0, 3330, 4080));
     fillBackground(panel, QColor(0xC0, 0xC0, 0xC0));
 
-    label(panel, "Label44", QStringLiteral("Click the \"Test\" button."), 60, 435, 3195, 270,
-          Qt::AlignHCenter);
-    m_test = button(panel, "CmdTestSpeech", QStringLiteral("Test"), 1275, 840, 780, 360);
+    label(panel, "Label44", //: "Test" is the button below, as translated
+          tr("Click the \"Test\" button."), 60, 435, 3195, 270, Qt::AlignHCenter);
+    m_test = button(panel, "CmdTestSpeech", tr("Test"), 1275, 840, 780, 360);
     label(panel, "Label1",
-          QStringLiteral(
-              "If you do not hear the computer say the words \"This is a test\", then do the following:"),
-          390, 1350, 2640, 690);
+          //: "This is a test" is what the Test button says, as translated
+          tr("If you do not hear the computer say the words \"This is a test\", then do the following:"), 390,
+          1350, 2640, 690);
     label(panel, "Label2",
-          QStringLiteral(
-              "From the pulldown menu, click on Speech and then click on \"Install Synthesized Speech\""),
-          375, 2250, 2640, 735);
-    m_close = button(panel, "CmdCloseSpeech", QStringLiteral("Close"), 1148, 3420, 1035, 360);
+          //: "Speech" and "Install Synthesized Speech" are the menu and its item, as translated
+          tr("From the pulldown menu, click on Speech and then click on \"Install Synthesized Speech\""), 375,
+          2250, 2640, 735);
+    m_close = button(panel, "CmdCloseSpeech", tr("Close"), 1148, 3420, 1035, 360);
 
     fitLabels(this);
 
@@ -45,6 +45,7 @@ FormTestSpeech::FormTestSpeech(SpeechSynth& speech, QWidget* owner)
 
     // Each press speaks again at once; the sentence still playing is cut off.
     connect(m_test, &QPushButton::clicked, this,
-            [this] { m_speech.speak(QStringLiteral("this is a test")); });
+            //: Spoken aloud by the Test button
+            [this] { m_speech.speak(tr("this is a test")); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
