@@ -1,5 +1,7 @@
 #include "pictures/TilePictureLoader.h"
 
+#include <QCoreApplication>
+
 TilePictureLoader::Decoder TilePictureLoader::standardDecoder(PictureDecode mode)
 {
     return [mode](const QString& path, qint32 tileWidth, qint32 tileHeight, qreal dpr,
@@ -40,6 +42,8 @@ TilePicture TilePictureLoader::picture(int index, const std::atomic<bool>& cance
     picture = m_checkers;
     // An entry without a picture, or one the reader already gave the checkerboard, is not news.
     if (!path.isEmpty() && path != m_checkersPath)
-        picture.problem = d.error.isEmpty() ? QStringLiteral("the picture is damaged") : d.error;
+        picture.problem = d.error.isEmpty()
+                              ? QCoreApplication::translate("TilePictures", "the picture is damaged")
+                              : d.error;
     return picture;
 }

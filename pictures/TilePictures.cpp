@@ -5,6 +5,7 @@
 #include "pictures/ThumbnailCache.h"
 #include "platform/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,7 +15,10 @@
 namespace {
 constexpr double TwipsPerPixel = 15.0;
 
-const QString Damaged = QStringLiteral("the picture is damaged");
+QString damaged()
+{
+    return QCoreApplication::translate("TilePictures", "the picture is damaged");
+}
 // Pictures with a colour table up to this size are decoded whole to keep their colours; a larger one (no
 // real clip art is) is left to the reader's own scaling like a photograph.
 constexpr qint64 WholeColourTableBytes = 64 * 1024 * 1024;
@@ -107,7 +111,10 @@ QImage readAt(QImageReader& reader, QSize own, QSize wanted, PictureDecode mode,
     const QSize asked = readerScales ? wanted : own;
     const qint64 pixelBytes = std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
     if (!readerScales && qint64(own.width()) * own.height() * pixelBytes > WholeDecodeBytes) {
-        *error = QStringLiteral("the picture is too large (%1 × %2 pixels)").arg(own.width()).arg(own.height());
+        //: %1 and %2 are the picture's width and height
+        *error = QCoreApplication::translate("TilePictures", "the picture is too large (%1 × %2 pixels)")
+                     .arg(own.width())
+                     .arg(own.height());
         return {};
     }
     if (readerScales && wanted != own)
@@ -119,11 +126,12 @@ QImage readAt(QImageReader& reader, QSize own, QSize wanted, PictureDecode mode,
         return {};
     }
     if (cancelled && cancelled->load()) {
-        *error = QStringLiteral("cancelled");
+        //: A picture no longer wanted, whose decoding stopped
+        *error = QCoreApplication::translate("TilePictures", "cancelled");
         return {};
     }
     if (image.size() != asked) {
-        *error = Damaged;
+        *error = damaged();
         return {};
     }
     return shrink(std::move(image), wanted);
