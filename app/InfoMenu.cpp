@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 InfoMenu::InfoMenu(QWidget* owner, QAction* about, QAction* credits, QAction* userGuide,
                    const Services& services)
@@ -34,7 +35,11 @@ void InfoMenu::openCredits()
 void InfoMenu::openUserGuide()
 {
     // Where no program opens web pages nothing would happen at all: the carer is told where the guide is.
-    const QString guide = m_services.folder.file(QStringLiteral("user_guide.htm"));
+    // The guide in the language of the menus, where there is one.
+    QString guide = m_services.folder.file(QStringLiteral("user_guide.htm"));
+    const QString own = m_services.folder.file(QStringLiteral("user_guide.%1.htm").arg(m_services.language));
+    if (m_services.language != u"en" && QFileInfo(own).isFile())
+        guide = own;
     const Shell::Result result = m_services.shell->open(guide, QStringLiteral("open"));
     if (result.ok)
         return;

@@ -132,6 +132,7 @@ int main(int argc, char* argv[])
     }
 #endif
     services.languageVoice = language.voice;
+    services.language = language.texts;
 
     Form1 window(services);
     messages.setParent(&window);

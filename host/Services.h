@@ -30,4 +30,5 @@ struct Services {
     SwitchWatch* switchWatch = nullptr;
     WindowControl* windows = nullptr;
     QString languageVoice = QStringLiteral("en-us"); // speaks where the user has chosen no voice
+    QString language = QStringLiteral("en"); // the translation the texts are in: "de", "fr", "es"
 };

@@ -42,6 +42,8 @@ private slots:
     void windowOpensOnceCentredAndCloseDestroysIt();
     void userGuideGoesToTheShellAndAFailureNamesItsPath_data();
     void userGuideGoesToTheShellAndAFailureNamesItsPath();
+    void userGuideIsInTheLanguageOfTheMenus_data();
+    void userGuideIsInTheLanguageOfTheMenus();
 };
 
 void TestInfoWindows::aboutLayout_data()
@@ -219,6 +221,28 @@ void TestInfoWindows::userGuideGoesToTheShellAndAFailureNamesItsPath()
                                                             "the file ") +
                                              guide + QStringLiteral("\nOpen it with a web browser to read it.")});
     QCOMPARE(f.messages.boxes().first().title, QStringLiteral("Tilemate"));
+}
+
+void TestInfoWindows::userGuideIsInTheLanguageOfTheMenus_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("hasOwnGuide");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("German with its guide") << "de" << true << "user_guide.de.htm";
+    QTest::newRow("French without its guide: the English one") << "fr" << false << "user_guide.htm";
+    QTest::newRow("English") << "en" << true << "user_guide.htm";
+}
+
+void TestInfoWindows::userGuideIsInTheLanguageOfTheMenus()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, hasOwnGuide);
+    QFETCH(QString, opened);
+    Fixture f(true, nullptr, nullptr, language);
+    if (hasOwnGuide)
+        f.folder.write(QStringLiteral("user_guide.%1.htm").arg(language), "<html></html>");
+    f.form->menuItem("showUserGuide")->trigger();
+    QCOMPARE(f.log.calls, QStringList{QStringLiteral("shell.open.open ") + f.folder.file(opened)});
 }
 
 QTEST_MAIN(TestInfoWindows)

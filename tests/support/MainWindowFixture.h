@@ -30,7 +30,8 @@ struct MainWindowFixture {
     int exits = 0;
     std::unique_ptr<Form1> form;
 
-    explicit MainWindowFixture(bool shown = true, AppCatalog* apps = nullptr, JoystickInput* joysticks = nullptr)
+    explicit MainWindowFixture(bool shown = true, AppCatalog* apps = nullptr, JoystickInput* joysticks = nullptr,
+                               const QString& language = QStringLiteral("en"))
     {
         Services s;
         s.messages = &messages;
@@ -45,6 +46,7 @@ struct MainWindowFixture {
         s.joysticks = joysticks;
         s.switchWatch = &switchWatch;
         s.windows = &windowManager;
+        s.language = language;
         form = std::make_unique<Form1>(s);
         form->setExitHandler([this] { ++exits; });
         if (shown)
