@@ -7,6 +7,8 @@
   a11y.py name NAME        NAME, when a shown object has that name
   a11y.py menu-under NAME  the names of the items of the menu found below the shown object named NAME
   a11y.py counter          the name of the shown label that reads "N of 20"
+  a11y.py menubar          the names of the menu bar's menus, joined by |
+  a11y.py labels           the names of the shown labels, one a line
 """
 import re
 import sys
@@ -80,6 +82,16 @@ def main():
                 print(obj.name)
                 return
         print("none")
+    elif what == "menubar":
+        for obj in shown(app()):
+            if obj.getRole() == pyatspi.ROLE_MENU_BAR:
+                print("|".join(item.name for item in obj if item is not None))
+                return
+        print("none")
+    elif what == "labels":
+        for obj in shown(app()):
+            if obj.getRole() == pyatspi.ROLE_LABEL and obj.name:
+                print(obj.name)
     else:
         sys.exit(__doc__)
 
