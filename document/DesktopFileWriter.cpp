@@ -7,6 +7,41 @@
 #include "document/FileNameRule.h"
 #include "platform/FileAccess.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DesktopFileWriter)
+};
+
+// Why a path of the entry `entryName` cannot be saved: it holds a line break. `field` 0 is the shortcut, 1
+// the graphic file, 2 the wave file.
+QString lineBreakMessage(int field, const QString& entryName)
+{
+    QString text;
+    switch (field) {
+    case 0:
+        //: %1 is the name of the entry.
+        text = Texts::tr("The desktop file cannot be saved: the shortcut of the entry %1 names a file whose "
+                         "name holds a line break, which a desktop file cannot store.\n"
+                         "Clear it and choose a file whose name has no line break.");
+        break;
+    case 1:
+        //: %1 is the name of the entry.
+        text = Texts::tr("The desktop file cannot be saved: the graphic file of the entry %1 names a file "
+                         "whose name holds a line break, which a desktop file cannot store.\n"
+                         "Clear it and choose a file whose name has no line break.");
+        break;
+    default:
+        //: %1 is the name of the entry.
+        text = Texts::tr("The desktop file cannot be saved: the wave file of the entry %1 names a file whose "
+                         "name holds a line break, which a desktop file cannot store.\n"
+                         "Clear it and choose a file whose name has no line break.");
+        break;
+    }
+    return text.arg(entryName);
+}
+} // namespace
 
 SavePlan planDesktopFileSave(const EditorDocument& doc, const AppState& state, const QString& typedName)
 {
@@ -15,7 +50,7 @@ SavePlan planDesktopFileSave(const EditorDocument& doc, const AppState& state, c
     result.boxText = typedName;
     if (doc.filledPageCount() < 2) {
         result.outcome = SaveResult::Outcome::TooFewEntries;
-        result.message = QStringLiteral("File must contain at least two entries");
+        result.message = Texts::tr("File must contain at least two entries");
         result.panelStaysOpen = true;
         return plan;
     }
@@ -40,15 +75,11 @@ SavePlan planDesktopFileSave(const EditorDocument& doc, const AppState& state, c
         entry.phoneticSpelling = withoutLineBreaks(entry.phoneticSpelling);
         // A path is the name of a real file: changing it would point somewhere else, so it is refused whole.
         const QString* paths[] = {&entry.shortcutFile, &entry.graphicFile, &entry.waveFile};
-        const char* fields[] = {"shortcut", "graphic file", "wave file"};
         for (int k = 0; k < 3; ++k) {
             if (!hasLineBreak(*paths[k]))
                 continue;
             result.outcome = SaveResult::Outcome::PathHasLineBreak;
-            result.message = QStringLiteral("The desktop file cannot be saved: the %1 of the entry %2 names a file "
-                                            "whose name holds a line break, which a desktop file cannot store.\n"
-                                            "Clear it and choose a file whose name has no line break.")
-                                 .arg(QLatin1String(fields[k]), entry.programName);
+            result.message = lineBreakMessage(k, entry.programName);
             return plan;
         }
         file.entries.append(entry);
@@ -75,7 +106,9 @@ SaveResult saveDesktopFile(const EditorDocument& doc, AppState& state, const QSt
     const QString error = FileAccess::writeWhole(programFile(programFolder, fileName), plan.bytes);
     if (!error.isEmpty()) {
         result.outcome = SaveResult::Outcome::WriteFailed;
-        result.message = QStringLiteral("The desktop file %1 could not be saved:\n%2\nNothing was changed on disk.")
+        //: %1 is the name of the desktop file, %2 why it could not be written.
+        result.message = Texts::tr("The desktop file %1 could not be saved:\n%2\nNothing was changed on "
+                                   "disk.")
                              .arg(fileName, error);
         return result;
     }

@@ -1,5 +1,13 @@
 #include "document/FileNameRule.h"
 
+#include <QCoreApplication>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileNameRule)
+};
+} // namespace
+
 QString trimSpaces(const QString& text)
 {
     qsizetype begin = 0, end = text.size();
@@ -17,12 +25,12 @@ FileNameCheck applyFileNameRule(const QString& trimmedName)
     if (trimmedName.size() >= 4 && trimmedName.endsWith(QLatin1String(".swd"), Qt::CaseSensitive)) {
         if (trimmedName.size() == 4) {
             check.problem = FileNameCheck::Problem::NotValid;
-            check.error = QStringLiteral("Filename not valid");
+            check.error = Texts::tr("Filename not valid");
             return check;
         }
     } else if (trimmedName.isEmpty()) {
         check.problem = FileNameCheck::Problem::Required;
-        check.error = QStringLiteral("Filename required");
+        check.error = Texts::tr("Filename required");
         return check;
     } else {
         check.boxText = trimmedName + QLatin1String(".swd");
@@ -54,12 +62,14 @@ QString refusedNameMessage(const QString& fileName)
     for (QChar c : fileName)
         bad = bad || c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c);
     if (bad)
-        return QStringLiteral("The name \"%1\" cannot be used for a desktop file.\n"
-                              "Type a name without any of these characters: \\ / : * ? \" < > |")
+        //: %1 is the name typed.
+        return Texts::tr("The name \"%1\" cannot be used for a desktop file.\n"
+                         "Type a name without any of these characters: \\ / : * ? \" < > |")
             .arg(fileName);
     if (fileName.startsWith(QLatin1Char('.')))
-        return QStringLiteral("The name \"%1\" starts with a dot, which would hide the desktop file from every list.\n"
-                              "Type a name that does not start with a dot.")
+        //: %1 is the name typed.
+        return Texts::tr("The name \"%1\" starts with a dot, which would hide the desktop file from every "
+                         "list.\nType a name that does not start with a dot.")
             .arg(fileName);
     return {};
 }

@@ -1,5 +1,7 @@
 #include "document/KeyCodeTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr std::array<KeyCodeTable::Row, KeyCodeTable::RowCount> standardRows()
 {
@@ -11,16 +13,27 @@ constexpr std::array<KeyCodeTable::Row, KeyCodeTable::RowCount> standardRows()
         rows[i] = {digits[i], qint16(48 + i)};
     for (int i = 0; i < 26; ++i)
         rows[10 + i] = {letters[i], qint16(65 + i)};
-    rows[36] = {"Space Key", 32};
-    rows[37] = {"Enter", 13};
-    rows[38] = {"Tab", 9};
-    rows[39] = {"Shift", 16};
-    rows[40] = {"Backspace", 8};
-    rows[41] = {"Left Arrow", 37};
-    rows[42] = {"Right Arrow", 39};
-    rows[43] = {"Up Arrow", 38};
-    rows[44] = {"Down Arrow", 40};
-    rows[45] = {"Left Click", KeyCodeTable::ClickCode};
+    // Letters and digits read the same in every language; the named keys are translated as they are shown.
+    //: A key of the keyboard, as a scan key.
+    rows[36] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Space Key"), 32};
+    //: A key of the keyboard, as a scan key.
+    rows[37] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Enter"), 13};
+    //: A key of the keyboard, as a scan key.
+    rows[38] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Tab"), 9};
+    //: A key of the keyboard, as a scan key.
+    rows[39] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Shift"), 16};
+    //: A key of the keyboard, as a scan key.
+    rows[40] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Backspace"), 8};
+    //: A key of the keyboard, as a scan key.
+    rows[41] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Left Arrow"), 37};
+    //: A key of the keyboard, as a scan key.
+    rows[42] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Right Arrow"), 39};
+    //: A key of the keyboard, as a scan key.
+    rows[43] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Up Arrow"), 38};
+    //: A key of the keyboard, as a scan key.
+    rows[44] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Down Arrow"), 40};
+    //: A click of the mouse or a touch of the screen, as the scan key.
+    rows[45] = {QT_TRANSLATE_NOOP("KeyCodeTable", "Left Click"), KeyCodeTable::ClickCode};
     return rows;
 }
 } // namespace
@@ -38,5 +51,7 @@ qint16 KeyCodeTable::code(int index) const
 
 QString KeyCodeTable::caption(int index) const
 {
-    return isValidRow(index) && m_rows[index].caption ? QString::fromLatin1(m_rows[index].caption) : QString();
+    return isValidRow(index) && m_rows[index].caption
+               ? QCoreApplication::translate("KeyCodeTable", m_rows[index].caption)
+               : QString();
 }

@@ -3,6 +3,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -14,6 +15,10 @@
 
 namespace {
 using UserSettingsRange::Range;
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UserSettings)
+};
 
 // Far above any settings file of ours; a larger one is not read at all.
 constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
@@ -259,7 +264,8 @@ UserSettingsRead readUserSettings(const QString& path)
     QByteArray bytes;
     QString why;
     if (!FileAccess::readWhole(path, MaxFileBytes, &bytes, &why)) {
-        out.problem = QStringLiteral("The settings file %1 could not be read (%2), so Tilemate uses its defaults.")
+        //: %1 is the path of the settings file, %2 why it could not be read.
+        out.problem = Texts::tr("The settings file %1 could not be read (%2), so Tilemate uses its defaults.")
                           .arg(path, why);
         return out;
     }
@@ -295,18 +301,22 @@ UserSettingsRead readUserSettings(const QString& path)
 
 QString writeUserSettings(const QString& path, const UserSettings& settings)
 {
-    const QString failed = QStringLiteral("The settings could not be saved to ") + path + u'\n';
-    const QString advice = QStringLiteral("\nCheck that this folder exists and that you may write to it; "
-                                          "the settings shown have not been saved.");
+    const auto failed = [&path](const QString& why) {
+        //: %1 is the path of the settings file, %2 why it could not be written.
+        return Texts::tr("The settings could not be saved to %1\n(%2)\nCheck that this folder exists and "
+                         "that you may write to it; the settings shown have not been saved.")
+            .arg(path, why);
+    };
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failed + QStringLiteral("(its folder could not be made)") + advice;
+        //: Why the settings could not be saved.
+        return failed(Texts::tr("its folder could not be made"));
     // Lines and groups of others (other programs', later versions') are kept as they stand.
     QByteArray old;
     QString why;
     if (!isMissing(path) && !FileAccess::readWhole(path, MaxFileBytes, &old, &why))
-        return failed + u'(' + why + u')' + advice;
+        return failed(why);
     why = FileAccess::writeWhole(path, merged(splitIni(old), settings));
     if (!why.isEmpty())
-        return failed + u'(' + why + u')' + advice;
+        return failed(why);
     return {};
 }
