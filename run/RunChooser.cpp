@@ -20,7 +20,7 @@ RunChooser::RunChooser(QWidget* parent)
     resize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
 
     m_title->setObjectName(QStringLiteral("Label9"));
-    m_title->setText(QStringLiteral("Select a Desktop File"));
+    m_title->setText(tr("Select a Desktop File"));
     m_title->setAlignment(Qt::AlignCenter);
     QPalette titlePal = m_title->palette();
     titlePal.setColor(QPalette::WindowText, Qt::white);
@@ -28,15 +28,16 @@ RunChooser::RunChooser(QWidget* parent)
     m_title->setGeometry(Twips::rect(405, 450, 2565, 285));
 
     m_list->setObjectName(QStringLiteral("File2"));
-    m_list->setAccessibleName(QStringLiteral("Desktop files"));
+    m_list->setAccessibleName(tr("Desktop files"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setGeometry(Twips::rect(420, 810, 2580, 1845));
 
     m_open->setObjectName(QStringLiteral("Command4"));
-    m_open->setText(QStringLiteral("Open"));
+    //: A button: opens the desktop file chosen in the list to run it.
+    m_open->setText(tr("Open"));
     m_open->setGeometry(Twips::rect(1020, 2775, 1425, 450));
     m_cancel->setObjectName(QStringLiteral("cmdCancelRun"));
-    m_cancel->setText(QStringLiteral("Cancel"));
+    m_cancel->setText(tr("Cancel"));
     m_cancel->setGeometry(Twips::rect(1020, 3450, 1425, 450));
 
     connect(m_open, &QPushButton::clicked, this, &RunChooser::openClicked);

@@ -12,9 +12,16 @@
 #include "run/RunPrompts.h"
 #include "run/RunView.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 #include <algorithm>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RunController)
+};
+} // namespace
 
 RunController::RunController(AppState& state, RunView& view, const RunServices& services,
                              IntervalTimer& scanTimer, IntervalTimer& stepTimer, IntervalTimer& holdTimer)
@@ -119,14 +126,16 @@ void RunController::launchCurrentEntry()
 {
     const DesktopEntry& entry = m_state.runEntries[m_state.currentEntry];
     if (!fileExists(entry.shortcutFile)) {
-        m_services.messages.inform(QStringLiteral("Could't find file ") + entry.shortcutFile);
+        //: %1 is the path of the file the entry starts.
+        m_services.messages.inform(Texts::tr("Could't find file %1").arg(entry.shortcutFile));
         return;
     }
     if (m_state.scanType == qint16(ScanType::DirectClick))
         announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
     const Shell::Result started = m_services.shell.open(entry.shortcutFile, QString());
     if (!started.ok) {
-        m_services.messages.inform(QStringLiteral("The Tilemate was not able to run ") + entry.programName);
+        //: %1 is the name of the entry.
+        m_services.messages.inform(Texts::tr("The Tilemate was not able to run %1").arg(entry.programName));
         return;
     }
     m_view.programStarted(started.pid);
@@ -136,7 +145,8 @@ void RunController::openLinkedDesktop()
 {
     const QString path = m_state.runEntries[m_state.currentEntry].shortcutFile;
     if (!fileExists(path)) {
-        m_services.messages.inform(QStringLiteral("Could't find file ") + path);
+        //: %1 is the path of the file the entry starts.
+        m_services.messages.inform(Texts::tr("Could't find file %1").arg(path));
         apply(m_engine.linkNotOpened());
         return;
     }

@@ -2,10 +2,16 @@
 
 #include "document/AppState.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RunLayout)
+};
+
 // Divisions are done in floating point and rounded half to even.
 qint32 roundTwips(double v)
 {
@@ -66,28 +72,31 @@ QRectF pictureRectInTile(QSizeF picture, qint32 tileWidth, qint32 tileHeight, qi
 
 QString informationLine(const AppState& state)
 {
-    QString line = QStringLiteral("Desktop Filename = ") + state.desktopFileName;
+    const QString& name = state.desktopFileName;
+    // The spaces set the line's parts apart on screen; a translation keeps them as they are.
     switch (state.scanType) {
     case 1:
-        line += QStringLiteral("    Scan Type = Step Scanning with 2 switches.  ") +
-                QStringLiteral("  The ") + state.keyCodeTable.caption(state.scanKeyIndex) +
-                QStringLiteral(" scans and any other key will launch the program");
-        break;
+        //: The information line under the tiles: %1 is the name of the desktop file, %2 the scan key.
+        return Texts::tr("Desktop Filename = %1    Scan Type = Step Scanning with 2 switches.    "
+                         "The %2 scans and any other key will launch the program")
+            .arg(name, state.keyCodeTable.caption(state.scanKeyIndex));
     case 2:
-        line += QStringLiteral("    Scan Type = Timed Scanning.  ") + QStringLiteral("  Scanning Rate = ") +
-                QString::number(state.scanRateSeconds) +
-                QStringLiteral(" seconds.   Pressing any key will launch the program");
-        break;
+        //: The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.
+        return Texts::tr("Desktop Filename = %1    Scan Type = Timed Scanning.    "
+                         "Scanning Rate = %2 seconds.   Pressing any key will launch the program")
+            .arg(name, QString::number(state.scanRateSeconds));
     case 3:
-        line += QStringLiteral("    Scan Type = Step Scanning with 1 switch.  ") +
-                QStringLiteral(" Pressing any key will scan.  ") + QStringLiteral("  Waiting ") +
-                QString::number(state.stepDelaySeconds) + QStringLiteral(" seconds will run the program.");
-        break;
+        //: The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.
+        return Texts::tr("Desktop Filename = %1    Scan Type = Step Scanning with 1 switch.   "
+                         "Pressing any key will scan.    Waiting %2 seconds will run the program.")
+            .arg(name, QString::number(state.stepDelaySeconds));
     case 4:
-        line += QStringLiteral("    Program launched by clicking the mouse ") +
-                QStringLiteral("or pressing a touch screen directly on the program.  ");
-        break;
-    default: break;
+        //: The information line under the tiles: %1 is the name of the desktop file.
+        return Texts::tr("Desktop Filename = %1    Program launched by clicking the mouse "
+                         "or pressing a touch screen directly on the program.  ")
+            .arg(name);
+    default:
+        //: The information line under the tiles: %1 is the name of the desktop file.
+        return Texts::tr("Desktop Filename = %1").arg(name);
     }
-    return line;
 }

@@ -203,7 +203,7 @@ void RunMode::showRunChooser()
     m_chooser->raise();
     if (!found) {
         m_chooser->hide();
-        m_host.services().messages->inform(QStringLiteral("No files were found to run"));
+        m_host.services().messages->inform(tr("No files were found to run"));
         m_host.showBannerScreen();
         return;
     }
@@ -242,7 +242,7 @@ bool RunMode::startRun(const QString& chosen)
     hideTiles();
     state.desktopFileName = chosen;
     if (chosen.isEmpty()) {
-        m_host.services().messages->inform(QStringLiteral("Please choose a Scanning File"));
+        m_host.services().messages->inform(tr("Please choose a Scanning File"));
         return false;
     }
     const LoadReport report = loadDesktopForRun(chosen, folder.path(), state);
@@ -539,17 +539,19 @@ void RunMode::showPictureMessages()
         if (problem.isEmpty())
             continue;
         state.entryProblem = 1;
-        messages.inform(QStringLiteral("The Graphic File ") + m_picturePaths.at(i) +
-                        QStringLiteral(" could not be read for entry ") + state.runEntries[size_t(i)].programName +
-                        QStringLiteral(" (") + problem + QStringLiteral(")\n") +
-                        QStringLiteral(" The graphic will be substituted with a checkerboard"));
+        //: %1 is the path of the picture, %2 the name of the entry, %3 why the picture could not be read.
+        messages.inform(tr("The Graphic File %1 could not be read for entry %2 (%3)\n"
+                           " The graphic will be substituted with a checkerboard")
+                            .arg(m_picturePaths.at(i), state.runEntries[size_t(i)].programName, problem));
         if (run != m_runNumber)
             return; // the run was left while the box was up
     }
     if (m_nextMessage == m_picturePaths.size() && m_checkersUnusable) {
         m_checkersUnusable = false;
-        messages.inform(QStringLiteral("The checkerboard picture ") + m_checkersPath +
-                        QStringLiteral(" is missing or damaged; Tilemate draws its own instead."));
+        //: %1 is the path of the picture.
+        messages.inform(tr("The checkerboard picture %1 is missing or damaged; Tilemate draws its own "
+                           "instead.")
+                            .arg(m_checkersPath));
         if (run != m_runNumber)
             return;
     }

@@ -24,7 +24,7 @@ void TimingBar::run(Clock::TimePoint start, int durationMs, Rgb highlight)
     m_ink = whiteInk ? Qt::white : Qt::black;
     m_paper = whiteInk ? Qt::black : Qt::white;
     m_painted = -1;
-    setAccessibleName(QStringLiteral("Time running"));
+    setAccessibleName(tr("Time running"));
     update();
     m_frames.start();
 }

@@ -2,7 +2,9 @@
 #include "run/RunLayout.h"
 #include "run/TileLook.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <tuple>
@@ -16,6 +18,7 @@ private slots:
     void pictureFit();
     void informationLine_data();
     void informationLine();
+    void informationLineIsTranslatedWhole();
     void pictureRect_data();
     void pictureRect();
     void tileLooks_data();
@@ -155,6 +158,44 @@ void TestRunLayout::informationLine()
     state.scanRateSeconds = 3;
     state.stepDelaySeconds = 7;
     QCOMPARE(::informationLine(state), line);
+}
+
+namespace {
+// A translation that puts the placeholders of the line in another order, as a language may need to.
+class ReorderingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QByteArray key = QByteArray(context) + '|' + source;
+        if (key == "KeyCodeTable|Space Key")
+            return QStringLiteral("Leertaste");
+        if (key.startsWith("RunLayout|Desktop Filename = %1    Scan Type = Step Scanning with 2 switches."))
+            return QStringLiteral("Taste %2 tastet ab; Datei %1");
+        if (key.startsWith("RunLayout|Desktop Filename = %1    Scan Type = Timed Scanning."))
+            return QStringLiteral("Alle %2 Sekunden; Datei %1");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The line is one sentence for the translator, the key's name and the numbers put in wherever it places them.
+void TestRunLayout::informationLineIsTranslatedWhole()
+{
+    ReorderingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    AppState state;
+    state.keyCodeTable.fill();
+    state.desktopFileName = QStringLiteral("Spiele %1.swd");
+    state.scanKeyIndex = 36;
+    state.scanRateSeconds = 3;
+    state.scanType = 1;
+    const QString stepLine = ::informationLine(state);
+    state.scanType = 2;
+    const QString timedLine = ::informationLine(state);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(stepLine, QStringLiteral("Taste Leertaste tastet ab; Datei Spiele %1.swd"));
+    QCOMPARE(timedLine, QStringLiteral("Alle 3 Sekunden; Datei Spiele %1.swd"));
 }
 
 void TestRunLayout::pictureRect_data()
