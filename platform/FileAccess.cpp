@@ -1,5 +1,6 @@
 #include "platform/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,8 +11,21 @@
 
 namespace FileAccess {
 namespace {
-const QString NotOrdinary = QStringLiteral("It is not an ordinary file");
-const QString Folder = QStringLiteral("It is a folder, not a file");
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileAccess)
+};
+
+// The reasons are looked up as they are given, in the language installed by then.
+QString notOrdinary()
+{
+    //: Why a file cannot be used: it is a device, a pipe or the like.
+    return Texts::tr("It is not an ordinary file");
+}
+QString folder()
+{
+    //: Why a file cannot be used.
+    return Texts::tr("It is a folder, not a file");
+}
 
 void tell(QString* error, const QString& why)
 {
@@ -35,11 +49,11 @@ QString writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Pe
     }
     const qint64 written = out.write(bytes);
     if (written != bytes.size()) {
-        const QString why =
-            written < 0 ? out.errorString()
-                        : QStringLiteral("Only %1 of its %2 bytes could be written: the disk may be full")
-                              .arg(written)
-                              .arg(bytes.size());
+        QString why = out.errorString();
+        if (written >= 0)
+            //: Why a file could not be written: %1 and %2 are numbers of bytes.
+            why = Texts::tr("Only %1 of its %2 bytes could be written: the disk may be full")
+                      .arg(QString::number(written), QString::number(bytes.size()));
         out.cancelWriting();
         out.commit(); // removes the temporary file
         return why;
@@ -54,7 +68,7 @@ bool openRegular(QFile& file, QString* error)
     const QFileInfo info(file.fileName());
     // Looked at before it is opened: opening a pipe would wait for a writer, a device could do anything.
     if (info.exists() && !info.isFile()) {
-        tell(error, info.isDir() ? Folder : NotOrdinary);
+        tell(error, info.isDir() ? folder() : notOrdinary());
         return false;
     }
     // Opened by its name, which readers that go by its suffix still see.
@@ -66,7 +80,7 @@ bool openRegular(QFile& file, QString* error)
     struct stat opened {};
     if (::fstat(file.handle(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
         file.close();
-        tell(error, NotOrdinary);
+        tell(error, notOrdinary());
         return false;
     }
 #endif
@@ -79,7 +93,8 @@ bool readWhole(const QString& path, qint64 maxBytes, QByteArray* bytes, QString*
     if (!openRegular(file, error))
         return false;
     if (file.size() > maxBytes) {
-        tell(error, QStringLiteral("It is too large (%1 bytes)").arg(file.size()));
+        //: Why a file cannot be used: %1 is its size in bytes.
+        tell(error, Texts::tr("It is too large (%1 bytes)").arg(file.size()));
         return false;
     }
     *bytes = file.read(maxBytes);

@@ -27,15 +27,19 @@ struct GKeyFileDeleter {
 };
 using GKeyFilePtr = std::unique_ptr<GKeyFile, GKeyFileDeleter>;
 
-GioOpener::Outcome failure(std::string text)
+using GioOpener::Refusal;
+
+GioOpener::Outcome failure(Refusal why, std::string subject = {})
 {
-    return {false, std::move(text), 0};
+    return {false, {}, why, std::move(subject), 0};
 }
 
-GioOpener::Outcome failure(GError* error, const char* fallback)
+GioOpener::Outcome failure(GError* error, Refusal fallback)
 {
     GErrorPtr owned(error);
-    return failure(owned && owned->message ? owned->message : fallback);
+    if (owned && owned->message)
+        return {false, owned->message, Refusal::None, {}, 0};
+    return failure(fallback);
 }
 
 bool endsWithDesktop(const std::string& path)
@@ -60,7 +64,7 @@ struct Launch {
                          }),
                          this);
     }
-    GioOpener::Outcome started() const { return {true, {}, pid}; }
+    GioOpener::Outcome started() const { return {true, {}, Refusal::None, {}, pid}; }
 };
 
 GioOpener::Outcome openUri(const char* uri)
@@ -68,29 +72,29 @@ GioOpener::Outcome openUri(const char* uri)
     Launch launch;
     GError* error = nullptr;
     if (!g_app_info_launch_default_for_uri(uri, launch.context.get(), &error))
-        return failure(error, "No application is set to open this file");
+        return failure(error, Refusal::NoDefaultApplication);
     return launch.started();
 }
 
 // GIO refuses a launcher without a reason; the key file says why, so the user can be told.
-std::string whyLauncherIsRefused(GKeyFile* keys)
+GioOpener::Outcome whyLauncherIsRefused(GKeyFile* keys)
 {
     const char* group = G_KEY_FILE_DESKTOP_GROUP;
     GCharPtr type(g_key_file_get_string(keys, group, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
     if (!type)
-        return "The launcher names no Type";
+        return failure(Refusal::LauncherNamesNoType);
     if (std::strcmp(type.get(), G_KEY_FILE_DESKTOP_TYPE_APPLICATION) != 0)
-        return std::string("The launcher is of type ") + type.get() + ", not an application";
+        return failure(Refusal::LauncherNotApplication, type.get());
     GCharPtr tryExec(g_key_file_get_string(keys, group, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr));
     if (tryExec) {
         GCharPtr found(g_find_program_in_path(tryExec.get()));
         if (!found)
-            return std::string("The program ") + tryExec.get() + " is not installed";
+            return failure(Refusal::ProgramNotInstalled, tryExec.get());
     }
     GCharPtr exec(g_key_file_get_string(keys, group, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr));
     if (!exec || !*exec.get())
-        return "The launcher has no Exec line";
-    return "The launcher cannot be started";
+        return failure(Refusal::LauncherHasNoExec);
+    return failure(Refusal::LauncherCannotStart);
 }
 
 GioOpener::Outcome openLauncher(const std::string& path)
@@ -98,9 +102,9 @@ GioOpener::Outcome openLauncher(const std::string& path)
     GKeyFilePtr keys(g_key_file_new());
     GError* error = nullptr;
     if (!g_key_file_load_from_file(keys.get(), path.c_str(), G_KEY_FILE_NONE, &error))
-        return failure(error, "The launcher cannot be read");
+        return failure(error, Refusal::LauncherCannotBeRead);
     if (!g_key_file_has_group(keys.get(), G_KEY_FILE_DESKTOP_GROUP))
-        return failure("The launcher has no [Desktop Entry] section");
+        return failure(Refusal::LauncherHasNoSection);
 
     // A link launcher opens its address with the default application.
     GCharPtr type(
@@ -109,16 +113,16 @@ GioOpener::Outcome openLauncher(const std::string& path)
         GCharPtr url(
             g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_URL, nullptr));
         if (!url || !*url.get())
-            return failure("The link launcher has no URL");
+            return failure(Refusal::LinkHasNoUrl);
         return openUri(url.get());
     }
 
     GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_keyfile(keys.get()));
     if (!app)
-        return failure(whyLauncherIsRefused(keys.get()));
+        return whyLauncherIsRefused(keys.get());
     Launch launch;
     if (!g_app_info_launch(G_APP_INFO(app.get()), nullptr, launch.context.get(), &error))
-        return failure(error, "The program cannot be started");
+        return failure(error, Refusal::ProgramCannotStart);
     return launch.started();
 }
 } // namespace
@@ -126,9 +130,9 @@ GioOpener::Outcome openLauncher(const std::string& path)
 GioOpener::Outcome GioOpener::openPath(const std::string& path)
 {
     if (path.empty())
-        return failure("No file was named");
+        return failure(Refusal::NoFileNamed);
     if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS))
-        return failure("The file does not exist");
+        return failure(Refusal::FileDoesNotExist);
     if (endsWithDesktop(path) && g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
         return openLauncher(path);
 

@@ -10,7 +10,7 @@ GioTrasher::Outcome GioTrasher::trashPath(const std::string& path)
     g_object_unref(file);
     if (ok)
         return {true, {}};
-    Outcome failed{false, error && error->message ? error->message : "The file could not be moved to the trash"};
+    Outcome failed{false, error && error->message ? error->message : ""};
     if (error)
         g_error_free(error);
     return failed;

@@ -7,7 +7,7 @@
 namespace GioTrasher {
 struct Outcome {
     bool ok = false;
-    std::string error; // UTF-8
+    std::string error; // GIO's own words (UTF-8), already in the user's language; may be empty on failure
 };
 
 // Moves the file to the freedesktop trash of its file system; fails where there is none (another file

@@ -2,6 +2,7 @@
 
 #include "platform/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,10 @@
 
 namespace LoginStart {
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LoginStart)
+};
+
 // A string value of a desktop entry: the escapes its reader undoes before anything else.
 QString escapeString(const QString& text)
 {
@@ -52,7 +57,9 @@ QString entryText(const QString& executable, const QString& desktopFile)
                           "Type=Application\n"
                           "Name=Tilemate\n"
                           "Comment=") +
-           escapeString(QStringLiteral("Starts the desktop file ") + name + QStringLiteral(" at login")) +
+           //: The comment the desktop shows beside its entry for starting programs at login. %1 is the name
+           //: of the desktop file.
+           escapeString(Texts::tr("Starts the desktop file %1 at login").arg(name)) +
            QStringLiteral("\nExec=") + execArgument(executable) + QStringLiteral(" --run ") +
            execArgument(desktopFile) +
            // Once Tilemate is removed the session skips the entry instead of failing at every login.
@@ -126,15 +133,19 @@ QStringList splitExec(const QString& value)
 
 QString write(const QString& entryPath, const QString& executable, const QString& desktopFile)
 {
-    const QString problem =
-        QStringLiteral("Tilemate could not set ") + QFileInfo(desktopFile).fileName() +
-        QStringLiteral(" to start at login, because it could not write ") + entryPath + QStringLiteral(" (");
-    const QString advice = QStringLiteral(").\nCheck that you may write to this folder; nothing was changed.");
+    const auto problem = [&](const QString& why) {
+        //: %1 is the name of the desktop file, %2 the path of the login entry, %3 why it could not be
+        //: written.
+        return Texts::tr("Tilemate could not set %1 to start at login, because it could not write %2 (%3).\n"
+                         "Check that you may write to this folder; nothing was changed.")
+            .arg(QFileInfo(desktopFile).fileName(), entryPath, why);
+    };
     if (!QDir().mkpath(QFileInfo(entryPath).absolutePath()))
-        return problem + QStringLiteral("the folder could not be made") + advice;
+        //: Why the login entry could not be written.
+        return problem(Texts::tr("the folder could not be made"));
     const QString failed = FileAccess::writeWhole(entryPath, entryText(executable, desktopFile).toUtf8());
     if (!failed.isEmpty())
-        return problem + failed + advice;
+        return problem(failed);
     return {};
 }
 
@@ -143,10 +154,10 @@ QString remove(const QString& entryPath)
     QFile file(entryPath);
     if (!file.exists() || file.remove())
         return {};
-    return QStringLiteral("Tilemate could not stop starting a desktop file at login, because it could not "
-                          "remove ") +
-           entryPath + QStringLiteral(" (") + file.errorString() +
-           QStringLiteral(").\nCheck that you may change this folder.");
+    //: %1 is the path of the login entry, %2 why it could not be removed.
+    return Texts::tr("Tilemate could not stop starting a desktop file at login, because it could not remove "
+                     "%1 (%2).\nCheck that you may change this folder.")
+        .arg(entryPath, file.errorString());
 }
 
 std::optional<QStringList> startedCommand(const QString& entryPath)

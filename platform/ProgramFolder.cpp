@@ -11,6 +11,10 @@
 #include <QTemporaryFile>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramFolder)
+};
+
 const QString TranslationsFolder = QStringLiteral("translations");
 // Far above the largest asset (the user guide's pictures).
 constexpr qint64 MaxAssetBytes = 64 * 1024 * 1024;
@@ -28,8 +32,9 @@ bool isPortableFolder(const QString& dir)
 
 QString cannotUse(const QString& dataDir, const QString& reason)
 {
-    return QStringLiteral("Tilemate cannot write in its data folder\n%1\n(%2).\n"
-                          "Desktop files cannot be saved there until it can; what is there can still be run.")
+    //: %1 is the path of the folder, %2 why it cannot be written in.
+    return Texts::tr("Tilemate cannot write in its data folder\n%1\n(%2).\n"
+                     "Desktop files cannot be saved there until it can; what is there can still be run.")
         .arg(QDir::toNativeSeparators(dataDir), reason);
 }
 
@@ -50,12 +55,14 @@ QString seed(const QString& from, const QString& to)
         if (relative.startsWith(TranslationsFolder + QLatin1Char('/')) || QFileInfo::exists(target))
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return QStringLiteral("the folder of %1 could not be made").arg(QDir(to).relativeFilePath(target));
+            //: Why Tilemate cannot write in its data folder: %1 is a file it was copying there.
+            return Texts::tr("the folder of %1 could not be made").arg(QDir(to).relativeFilePath(target));
         QByteArray bytes;
         QString why;
         if (!FileAccess::readWhole(source, MaxAssetBytes, &bytes, &why) ||
             !(why = FileAccess::writeWhole(target, bytes)).isEmpty())
-            return QStringLiteral("%1 could not be copied there: %2").arg(QDir(to).relativeFilePath(target), why);
+            //: Why Tilemate cannot write in its data folder: %1 is a file it was copying there, %2 why.
+            return Texts::tr("%1 could not be copied there: %2").arg(QDir(to).relativeFilePath(target), why);
     }
     return {};
 }
@@ -71,10 +78,12 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const 
     // whatever desktops come with them.
     if (dataDir.isEmpty())
         return {ProgramFolder(installedDir),
-                cannotUse(QStringLiteral("~/.local/share/tilemate"), QStringLiteral("there is no home folder"))};
+                //: Why Tilemate cannot write in its data folder.
+                cannotUse(QStringLiteral("~/.local/share/tilemate"), Texts::tr("there is no home folder"))};
     const bool existed = QFileInfo::exists(dataDir);
     if (!QDir().mkpath(dataDir))
-        return {ProgramFolder(installedDir), cannotUse(dataDir, QStringLiteral("it cannot be created"))};
+        //: Why Tilemate cannot write in its data folder.
+        return {ProgramFolder(installedDir), cannotUse(dataDir, Texts::tr("it cannot be created"))};
     const QString path = QDir(dataDir).absolutePath();
     const QString problem = seed(installedDir, path);
     if (!problem.isEmpty())

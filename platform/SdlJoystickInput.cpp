@@ -113,7 +113,8 @@ void SdlJoystickInput::opened(int deviceIndex)
         return;
     }
     const char* name = SDL_JoystickName(joystick);
-    m_open.emplace(instance, Open{joystick, name ? QString::fromUtf8(name) : QStringLiteral("Controller"), {}});
+    //: The name of a game controller that gives none of its own.
+    m_open.emplace(instance, Open{joystick, name ? QString::fromUtf8(name) : tr("Controller"), {}});
     retime();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/XcbSwitchWatch.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -8,6 +9,10 @@
 #include <cstdlib>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(XcbSwitchWatch)
+};
+
 // The keysyms of the keys that are never a switch: Esc, both Alts, AltGr and both Ctrls.
 constexpr quint32 ReservedKeysyms[] = {0xff1b, 0xffe9, 0xffea, 0xfe03, 0xffe3, 0xffe4};
 
@@ -26,7 +31,7 @@ XcbSwitchWatch::XcbSwitchWatch(const QByteArray& display)
 {
     m_connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     if (xcb_connection_has_error(m_connection)) {
-        m_problem = QStringLiteral("There is no X11 display to watch the switch on.");
+        m_problem = Texts::tr("There is no X11 display to watch the switch on.");
         return;
     }
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
@@ -36,7 +41,7 @@ XcbSwitchWatch::XcbSwitchWatch(const QByteArray& display)
             ? xcb_input_xi_query_version_reply(m_connection, xcb_input_xi_query_version(m_connection, 2, 2), nullptr)
             : nullptr);
     if (!version || version->major_version < 2) {
-        m_problem = QStringLiteral("The X11 display has no XInput 2, which watching the switch needs.");
+        m_problem = Texts::tr("The X11 display has no XInput 2, which watching the switch needs.");
         return;
     }
     m_xinput = ext->major_opcode;
@@ -156,6 +161,6 @@ void XcbSwitchWatch::readEvents()
     }
     if (xcb_connection_has_error(m_connection)) {
         m_notifier->setEnabled(false);
-        m_problem = QStringLiteral("The connection to the X11 display was lost.");
+        m_problem = Texts::tr("The connection to the X11 display was lost.");
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ProcessTree.h"
 
+#include <QCoreApplication>
+
 #include <xcb/res.h>
 #include <xcb/xcb.h>
 
@@ -10,6 +12,10 @@
 #include <memory>
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(XcbWindowControl)
+};
+
 // A pager's requests: window managers that refuse a program's own requests to come forward honour these.
 constexpr quint32 SourcePager = 2;
 
@@ -23,7 +29,7 @@ XcbWindowControl::XcbWindowControl(const QByteArray& display)
 {
     m_connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     if (xcb_connection_has_error(m_connection)) {
-        m_problem = QStringLiteral("There is no X11 display whose windows could be brought forward.");
+        m_problem = Texts::tr("There is no X11 display whose windows could be brought forward.");
         return;
     }
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;

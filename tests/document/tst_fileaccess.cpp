@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -39,6 +40,7 @@ private slots:
     void onlyOrdinaryFilesAreOpened_data();
     void onlyOrdinaryFilesAreOpened();
     void readWholeRefusesAFileTooLarge();
+    void reasonsAreInTheLanguageInstalledWhenGiven();
 };
 
 void TestFileAccess::writeReplacesTheFileWhole()
@@ -162,6 +164,35 @@ void TestFileAccess::readWholeRefusesAFileTooLarge()
     QCOMPARE(bytes, QByteArray("12345"));
     QVERIFY(!FileAccess::readWhole(path, 4, &bytes, &why));
     QCOMPARE(why, QStringLiteral("It is too large (5 bytes)"));
+}
+
+namespace {
+class FolderReasonTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QByteArray(context) == "FileAccess" && QByteArray(source) == "It is a folder, not a file"
+                   ? QStringLiteral("Es ist ein Ordner, keine Datei")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The translations are installed after the program has started; a reason fixed before then would stay English.
+void TestFileAccess::reasonsAreInTheLanguageInstalledWhenGiven()
+{
+    QTemporaryDir dir;
+    QByteArray bytes;
+    QString english;
+    QVERIFY(!FileAccess::readWhole(dir.path(), 100, &bytes, &english));
+    FolderReasonTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QString translated;
+    QVERIFY(!FileAccess::readWhole(dir.path(), 100, &bytes, &translated));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(english, QStringLiteral("It is a folder, not a file"));
+    QCOMPARE(translated, QStringLiteral("Es ist ein Ordner, keine Datei"));
 }
 
 QTEST_GUILESS_MAIN(TestFileAccess)
