@@ -10,18 +10,17 @@ BullseyeMenu::BullseyeMenu(QWidget* bullseye) : QObject(bullseye), m_bullseye(bu
     bullseye->setFocusPolicy(Qt::StrongFocus);
     bullseye->setCursor(Qt::PointingHandCursor);
     bullseye->setAccessibleDescription(
-        QStringLiteral("Drop a picture, a program's launcher or a wave file here, or press to choose one"));
+        tr("Drop a picture, a program's launcher or a wave file here, or press to choose one"));
     bullseye->installEventFilter(this);
     m_menu = new QMenu(bullseye);
     m_menu->setObjectName(QStringLiteral("BullseyeMenu"));
-    m_menu->setAccessibleName(QStringLiteral("Choose a file for this page"));
-    connect(m_menu->addAction(QStringLiteral("Choose a Picture…")), &QAction::triggered, this,
+    m_menu->setAccessibleName(tr("Choose a file for this page"));
+    connect(m_menu->addAction(tr("Choose a Picture…")), &QAction::triggered, this,
             &BullseyeMenu::choosePicture);
-    connect(m_menu->addAction(QStringLiteral("Choose a Program…")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Choose a Program…")), &QAction::triggered, this,
             &BullseyeMenu::chooseProgram);
-    connect(m_menu->addAction(QStringLiteral("Choose a Sound…")), &QAction::triggered, this,
-            &BullseyeMenu::chooseSound);
-    connect(m_menu->addAction(QStringLiteral("Choose a Desktop File…")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Choose a Sound…")), &QAction::triggered, this, &BullseyeMenu::chooseSound);
+    connect(m_menu->addAction(tr("Choose a Desktop File…")), &QAction::triggered, this,
             &BullseyeMenu::chooseDesktop);
 }
 

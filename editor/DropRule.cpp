@@ -1,18 +1,22 @@
 #include "editor/DropRule.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <algorithm>
 
 namespace {
 // The launchers of this platform come first in what the refusal names; .lnk files are still taken elsewhere.
+QString refused()
+{
 #ifdef Q_OS_WIN
-const QString Refused = QStringLiteral(
-    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .lnk, .swd, or .wav can be dropped here");
+    return QCoreApplication::translate("DropRule", "Only files with the extensions .bmp, .jpg, .jpeg, .gif, "
+                                                   ".png, .lnk, .swd, or .wav can be dropped here");
 #else
-const QString Refused = QStringLiteral(
-    "Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, .swd, or .wav can be dropped here");
+    return QCoreApplication::translate("DropRule", "Only files with the extensions .bmp, .jpg, .jpeg, .gif, "
+                                                   ".png, .desktop, .swd, or .wav can be dropped here");
 #endif
+}
 
 // The last letters decide, with no dot needed before them: three of them, or "jpeg".
 bool isPicture(const QString& path)
@@ -63,7 +67,7 @@ DropDecision decideDrop(const QList<QUrl>& urls)
     else if (extension == QLatin1String("wav"))
         decision.field = DropDecision::Field::Wave;
     else {
-        decision.message = Refused;
+        decision.message = refused();
         return decision;
     }
     return decideChosenFile(decision.field, path);
@@ -74,9 +78,9 @@ DropDecision decideChosenFile(DropDecision::Field field, const QString& path)
     DropDecision decision;
     // The desktop file keeps one path a line: a name with a line break would split the entry.
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
-        decision.message =
-            QStringLiteral("The name of the dropped file holds a line break, which a desktop file "
-                           "cannot keep.\nRename the file without the line break and drop it again.");
+        decision.message = QCoreApplication::translate(
+            "DropRule", "The name of the dropped file holds a line break, which a desktop file "
+                        "cannot keep.\nRename the file without the line break and drop it again.");
         return decision;
     }
     decision.field = field;

@@ -127,14 +127,16 @@ void EditorMode::buildControls()
         b->setGeometry(Twips::rect(l, t, w, h));
         return b;
     };
-    connect(addButton("CmdMoveUp", QStringLiteral("Move Entry Up"), 60, 105, 1410, 345), &QPushButton::clicked,
-            this, &EditorMode::moveEntryUp);
-    connect(addButton("CmdMoveDown", QStringLiteral("Move Entry Down"), 60, 540, 1410, 345),
-            &QPushButton::clicked, this, &EditorMode::moveEntryDown);
-    connect(addButton("CommandClear", QStringLiteral("Clear Entry"), 1530, 105, 795, 780), &QPushButton::clicked,
-            this, &EditorMode::clearEntry);
-    QPushButton* otherOptions = addButton("CmdOtherOptions", QStringLiteral(" Other Options"), 3720, 105, 825, 780);
-    QPushButton* scanSettings = addButton("CommandScan", QStringLiteral("  Scan Settings"), 4590, 105, 825, 780);
+    connect(addButton("CmdMoveUp", tr("Move Entry Up"), 60, 105, 1410, 345), &QPushButton::clicked, this,
+            &EditorMode::moveEntryUp);
+    connect(addButton("CmdMoveDown", tr("Move Entry Down"), 60, 540, 1410, 345), &QPushButton::clicked, this,
+            &EditorMode::moveEntryDown);
+    connect(addButton("CommandClear", tr("Clear Entry"), 1530, 105, 795, 780), &QPushButton::clicked, this,
+            &EditorMode::clearEntry);
+    //: A button that wraps onto two lines; the leading blank is ignored.
+    QPushButton* otherOptions = addButton("CmdOtherOptions", tr(" Other Options"), 3720, 105, 825, 780);
+    //: A button that wraps onto two lines; the leading blanks are ignored.
+    QPushButton* scanSettings = addButton("CommandScan", tr("  Scan Settings"), 4590, 105, 825, 780);
 
     m_labelCount = new QLabel(pageCounterText(0), admin);
     m_labelCount->setObjectName(QStringLiteral("labelCount"));
@@ -142,7 +144,7 @@ void EditorMode::buildControls()
     m_labelCount->setGeometry(Twips::rect(2715, 165, 720, 195));
     m_scroll = new EntryScrollBar(Qt::Horizontal, admin);
     m_scroll->setObjectName(QStringLiteral("HScroll"));
-    m_scroll->setAccessibleName(QStringLiteral("Entry Scrollbar"));
+    m_scroll->setAccessibleName(tr("Entry Scrollbar"));
     m_scroll->setRange(0, PageCount - 1);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
@@ -162,7 +164,7 @@ void EditorMode::buildControls()
         shortcut->setContext(Qt::WindowShortcut); // only while the editor panel is shown
         connect(shortcut, &QShortcut::activated, m_scroll, [this, a = action] { m_scroll->triggerAction(a); });
     }
-    auto* scrollLabel = new QLabel(QStringLiteral("Entry Scrollbar"), admin);
+    auto* scrollLabel = new QLabel(tr("Entry Scrollbar"), admin);
     scrollLabel->setObjectName(QStringLiteral("Label13"));
     scrollLabel->setGeometry(Twips::rect(2520, 675, 1095, 195));
     // Tab follows the row above the page from left to right, the scroll bar in its place.
@@ -284,12 +286,11 @@ QStringList EditorMode::loadPreviews(const QList<int>& pages)
         image.setDevicePixelRatio(dpr);
         m_pages[size_t(pages.at(k))]->setPreview(image);
         if (!pictures.at(k).problem.isEmpty())
-            problems << QStringLiteral("The Graphic file ") + paths.at(k) +
-                            QStringLiteral(" could not be read for entry ") +
-                            doc.pages[size_t(pages.at(k))].programName + QStringLiteral(" (") +
-                            pictures.at(k).problem +
-                            QStringLiteral(")\n The preview stays empty; the run screen will show a "
-                                           "checkerboard in its place");
+            //: %1 is the picture's path, %2 the entry's program name, %3 why it could not be read.
+            problems
+                << tr("The Graphic file %1 could not be read for entry %2 (%3)\n The preview stays empty; "
+                      "the run screen will show a checkerboard in its place")
+                       .arg(paths.at(k), doc.pages[size_t(pages.at(k))].programName, pictures.at(k).problem);
     }
     return problems;
 }
@@ -488,8 +489,8 @@ void EditorMode::moveEntry(int step)
     const int c = state.currentEntry;
     const int n = c + step;
     if (n < 0 || n >= PageCount) {
-        m_host.services().messages->inform(step < 0 ? QStringLiteral("This entry is already at the top")
-                                                    : QStringLiteral("This entry is already at the bottom"));
+        m_host.services().messages->inform(step < 0 ? tr("This entry is already at the top")
+                                                    : tr("This entry is already at the bottom"));
         return;
     }
     m_pages[size_t(c)]->hide();
@@ -529,7 +530,7 @@ void EditorMode::openDesktopFile()
     m_openPanel->showCentred(outerWindowSize());
     if (!found) {
         m_openPanel->hide();
-        m_host.services().messages->inform(QStringLiteral("No files were found to open"));
+        m_host.services().messages->inform(tr("No files were found to open"));
         return;
     }
     m_openPanel->fileList()->setFocus();
@@ -539,7 +540,7 @@ void EditorMode::openChosenFile()
 {
     const QString chosen = m_openPanel->selectedFileName();
     if (chosen.isEmpty()) {
-        m_host.services().messages->inform(QStringLiteral("Please choose a Desktop File to open"));
+        m_host.services().messages->inform(tr("Please choose a Desktop File to open"));
         return;
     }
     m_openPanel->hide();
@@ -601,7 +602,8 @@ bool EditorMode::mayReplace(const QString& fileName)
         return true;
     return m_host.services().messages->askYesNo(
         MessageBoxes::appTitle(),
-        QStringLiteral("The desktop file %1 has been changed since you opened it. Replace it?").arg(fileName));
+        //: %1 is the desktop file's name.
+        tr("The desktop file %1 has been changed since you opened it. Replace it?").arg(fileName));
 }
 
 void EditorMode::deleteDesktopFile()
@@ -613,7 +615,7 @@ void EditorMode::deleteDesktopFile()
     m_deletePanel->showCentred(outerWindowSize());
     if (!found) {
         m_deletePanel->hide();
-        m_host.services().messages->inform(QStringLiteral("No desktop files were found"));
+        m_host.services().messages->inform(tr("No desktop files were found"));
         return;
     }
     m_deletePanel->fileList()->setFocus();
@@ -623,7 +625,7 @@ void EditorMode::deleteChosenFile()
 {
     const QString chosen = m_deletePanel->selectedFileName();
     if (chosen.isEmpty()) {
-        m_host.services().messages->inform(QStringLiteral("Please choose a Desktop File to delete"));
+        m_host.services().messages->inform(tr("Please choose a Desktop File to delete"));
         return;
     }
     const QString path = m_host.services().folder.file(chosen);
@@ -635,8 +637,9 @@ void EditorMode::deleteChosenFile()
     m_deletePanel->fill(m_host.services().folder.path());
     m_deletePanel->hide();
     if (deleted)
-        m_host.services().messages->inform(QStringLiteral("File ") + path + QStringLiteral(" deleted"));
+        //: %1 is the deleted file's path.
+        m_host.services().messages->inform(tr("File %1 deleted").arg(path));
     else
-        m_host.services().messages->inform(QStringLiteral("File ") + path + QStringLiteral(" was not deleted:\n") +
-                                           file.errorString());
+        //: %1 is the file's path, %2 the system's reason.
+        m_host.services().messages->inform(tr("File %1 was not deleted:\n%2").arg(path, file.errorString()));
 }

@@ -77,64 +77,66 @@ EntryPage::EntryPage(int index, QWidget* parent) : QFrame(parent), m_index(index
     shape->setFrameShadow(QFrame::Plain);
     shape->setGeometry(Twips::rect(135, 1305, 5115, 5385));
 
-    QLabel* dragHere = addLabel("Label37", QStringLiteral("Drag & Drop Here --->"), 2595, 330, 1560, 270);
+    //: Beside the drop target; the arrow points right, at it.
+    QLabel* dragHere = addLabel("Label37", tr("Drag & Drop Here --->"), 2595, 330, 1560, 270);
     m_picDrop = new Bullseye(this);
     m_picDrop->setObjectName(QStringLiteral("PicDrop"));
     m_picDrop->setGeometry(Twips::rect(4185, 270, 1035, 990));
-    m_picDrop->setAccessibleName(QStringLiteral("Drop files here"));
+    m_picDrop->setAccessibleName(tr("Drop files here"));
     m_picDrop->setAlignment(Qt::AlignCenter);
     m_picDrop->setAutoFillBackground(true);
     QPalette cyan = m_picDrop->palette();
     cyan.setColor(QPalette::Window, Qt::cyan);
     m_picDrop->setPalette(cyan);
 
-    addLabel("Label3", QStringLiteral("Program Name"), 225, 705, 1140, 285);
-    m_labelDesc = addTextBox("LabelDesc", QStringLiteral("Program Name"), 1440, 720, 2505, 285);
+    addLabel("Label3", tr("Program Name"), 225, 705, 1140, 285);
+    m_labelDesc = addTextBox("LabelDesc", tr("Program Name"), 1440, 720, 2505, 285);
 
     QFont title(QStringLiteral("Arial"), 9);
     title.setBold(true);
-    addLabel("Label24", QStringLiteral("Shortcut to Launch"), 285, 1440, 1725, 255)->setFont(title);
-    addButton("butShortcutClear", QStringLiteral("Clear"), 3150, 1410, 585, 255)
-        ->setAccessibleName(QStringLiteral("Clear the shortcut"));
-    addButton("CmdDragHelp", QStringLiteral("Help"), 3780, 1410, 585, 255)
-        ->setAccessibleName(QStringLiteral("Help on shortcuts"));
-    setTextColour(addLabel("Label25", QStringLiteral("Required"), 4455, 1417, 720, 240), DarkRed);
-    QLabel* shortcutCaption = addLabel("Label15", QStringLiteral("Shortcut Filename"), 510, 1785, 705, 420);
-    m_labelCmd = addPathBox("labelCmd", QStringLiteral("Shortcut Filename"), 1335, 1755, 3660, 585);
+    addLabel("Label24", tr("Shortcut to Launch"), 285, 1440, 1725, 255)->setFont(title);
+    addButton("butShortcutClear", tr("Clear"), 3150, 1410, 585, 255)
+        ->setAccessibleName(tr("Clear the shortcut"));
+    addButton("CmdDragHelp", tr("Help"), 3780, 1410, 585, 255)->setAccessibleName(tr("Help on shortcuts"));
+    //: Beside a section's title: the section must be filled in.
+    setTextColour(addLabel("Label25", tr("Required"), 4455, 1417, 720, 240), DarkRed);
+    QLabel* shortcutCaption = addLabel("Label15", tr("Shortcut Filename"), 510, 1785, 705, 420);
+    m_labelCmd = addPathBox("labelCmd", tr("Shortcut Filename"), 1335, 1755, 3660, 585);
     addLine(this, "Line1", 135, 2415, 5235);
 
-    addLabel("Label22", QStringLiteral("Add a Graphic"), 285, 2550, 1260, 255)->setFont(title);
-    addButton("butGraphicClear", QStringLiteral("Clear"), 3150, 2535, 585, 255)
-        ->setAccessibleName(QStringLiteral("Clear the graphic"));
-    addButton("CmdGraphicHelp", QStringLiteral("Help"), 3780, 2535, 585, 255)
-        ->setAccessibleName(QStringLiteral("Help on graphics"));
-    setTextColour(addLabel("Label26", QStringLiteral("Optional"), 4470, 2550, 720, 240), DarkRed);
-    addButton("Cmdpaste", QStringLiteral("Paste a Graphic from the Clipboard"), 420, 3075, 3060, 360);
+    addLabel("Label22", tr("Add a Graphic"), 285, 2550, 1260, 255)->setFont(title);
+    addButton("butGraphicClear", tr("Clear"), 3150, 2535, 585, 255)
+        ->setAccessibleName(tr("Clear the graphic"));
+    addButton("CmdGraphicHelp", tr("Help"), 3780, 2535, 585, 255)->setAccessibleName(tr("Help on graphics"));
+    //: Beside a section's title: the section may be left empty.
+    setTextColour(addLabel("Label26", tr("Optional"), 4470, 2550, 720, 240), DarkRed);
+    addButton("Cmdpaste", tr("Paste a Graphic from the Clipboard"), 420, 3075, 3060, 360);
     m_imagePic = addLabel("ImagePic", QString(), 3855, 2895, 1020, 765);
-    m_imagePic->setAccessibleName(QStringLiteral("Graphic Preview"));
+    m_imagePic->setAccessibleName(tr("Graphic Preview"));
     m_imagePic->setFrameShape(QFrame::Box);
     m_imagePic->setScaledContents(true);
     m_imagePic->hide();
-    addLabel("Label6", QStringLiteral("Graphic Preview"), 3795, 3690, 1245, 255);
-    QLabel* graphicCaption = addLabel("Label4", QStringLiteral("Graphic Filename"), 555, 4020, 660, 375);
-    m_labelGraphic = addPathBox("LabelGraphic", QStringLiteral("Graphic Filename"), 1335, 3990, 3660, 465);
+    addLabel("Label6", tr("Graphic Preview"), 3795, 3690, 1245, 255);
+    QLabel* graphicCaption = addLabel("Label4", tr("Graphic Filename"), 555, 4020, 660, 375);
+    m_labelGraphic = addPathBox("LabelGraphic", tr("Graphic Filename"), 1335, 3990, 3660, 465);
     addLine(this, "Line2", 135, 4590, 5250);
 
-    addLabel("Label23", QStringLiteral("Auditory Scanning"), 285, 4710, 1650, 270)->setFont(title);
-    addButton("butWaveClear", QStringLiteral("Clear"), 3150, 4710, 585, 255)
-        ->setAccessibleName(QStringLiteral("Clear the wave file"));
-    addButton("CmdWaveHelp", QStringLiteral("Help"), 3780, 4710, 585, 255)
-        ->setAccessibleName(QStringLiteral("Help on auditory scanning"));
-    setTextColour(addLabel("Label1", QStringLiteral("Optional"), 4530, 4725, 645, 225), DarkRed);
-    QLabel* waveCaption = addLabel("Label2", QStringLiteral("Wave Filename"), 600, 5130, 645, 375);
-    m_labelWave = addPathBox("LabelWave", QStringLiteral("Wave Filename"), 1350, 5100, 3660, 465);
-    addButton("CmdTestAuditory", QStringLiteral("Click here to test auditory playback"), 2115, 5775, 2895, 330);
+    addLabel("Label23", tr("Auditory Scanning"), 285, 4710, 1650, 270)->setFont(title);
+    addButton("butWaveClear", tr("Clear"), 3150, 4710, 585, 255)
+        ->setAccessibleName(tr("Clear the wave file"));
+    addButton("CmdWaveHelp", tr("Help"), 3780, 4710, 585, 255)
+        ->setAccessibleName(tr("Help on auditory scanning"));
+    setTextColour(addLabel("Label1", tr("Optional"), 4530, 4725, 645, 225), DarkRed);
+    QLabel* waveCaption = addLabel("Label2", tr("Wave Filename"), 600, 5130, 645, 375);
+    m_labelWave = addPathBox("LabelWave", tr("Wave Filename"), 1350, 5100, 3660, 465);
+    addButton("CmdTestAuditory", tr("Click here to test auditory playback"), 2115, 5775, 2895, 330);
     // The arrow is kept whole on a line of its own: a line may break between dashes, which cut it short.
-    QLabel* spellingCaption = addLabel(
-        "Label5", QStringLiteral("Phonetic spelling for synthesized speech (optional)\n-------------->"), 255,
-             5970, 1425, 645);
-    m_phoenDesc = addTextBox("PhoenDesc", QStringLiteral("Phonetic spelling for synthesized speech"), 1710, 6315,
-                             3315, 285);
+    //: The arrow on its own line points right, at the text box beside it.
+    QLabel* spellingCaption =
+        addLabel("Label5", tr("Phonetic spelling for synthesized speech (optional)\n-------------->"), 255,
+                 5970, 1425, 645);
+    m_phoenDesc =
+        addTextBox("PhoenDesc", tr("Phonetic spelling for synthesized speech"), 1710, 6315, 3315, 285);
     shape->lower();
     // The captions grow away from the boxes they name, so the fonts at hand never cut or wrap them short.
     const int sectionLeft = Twips::toPx(150);

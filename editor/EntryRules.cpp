@@ -2,20 +2,23 @@
 
 #include "document/EditorDocument.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 QString incompleteEntryMessage(const DesktopEntry& page)
 {
     const bool named = !page.programName.isEmpty();
     if (page.graphicFile.isEmpty() && named)
-        return QStringLiteral("A graphic is required\nIf you do not want a graphic, \n"
-                              "then click on the No Graphic button next to the graphic preview");
+        return QCoreApplication::translate("EntryRules",
+                                           "A graphic is required\nIf you do not want a graphic, \n"
+                                           "then click on the No Graphic button next to the graphic preview");
     if (!page.waveFile.isEmpty() && !named)
-        return QStringLiteral("A Program Name is required");
+        return QCoreApplication::translate("EntryRules", "A Program Name is required");
     if (page.shortcutFile.isEmpty() && named)
-        return QStringLiteral("A shortcut is required");
+        return QCoreApplication::translate("EntryRules", "A shortcut is required");
     if (!page.shortcutFile.isEmpty() && !named)
-        return QStringLiteral("A Program Name is required");
+        return QCoreApplication::translate("EntryRules", "A Program Name is required");
     return {};
 }
 
@@ -26,5 +29,8 @@ void swapPages(EditorDocument& doc, int a, int b)
 
 QString pageCounterText(int currentEntry)
 {
-    return QString::number(currentEntry + 1) + QStringLiteral(" of ") + QString::number(EditorDocument::PageCount);
+    //: The editor's page counter: %1 is the page shown, %2 the number of pages ("3 of 20").
+    return QCoreApplication::translate("EntryRules", "%1 of %2")
+        .arg(currentEntry + 1)
+        .arg(EditorDocument::PageCount);
 }

@@ -23,9 +23,9 @@ void paint(QWidget* w, const QColor& back)
     w->setPalette(pal);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& place)
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(twipsRect(place));
     // The panel's white text is for its labels; buttons keep the usual colours.
@@ -40,13 +40,13 @@ FileListPanel::Layout FileListPanel::openLayout()
             QColor(0, 0, 128),
             QRect(900, 4170, 3345, 4305),
             "Label7",
-            "Open a Desktop File",
+            QT_TR_NOOP("Open a Desktop File"),
             QRect(405, 480, 2610, 285),
             true,
             "File1",
             QRect(435, 930, 2580, 1845),
             "Command1",
-            "Open",
+            QT_TR_NOOP("Open"),
             QRect(960, 3090, 1425, 450),
             "Command3",
             QRect(945, 3585, 1425, 450)};
@@ -58,20 +58,20 @@ FileListPanel::Layout FileListPanel::deleteLayout()
             QColor(192, 0, 0),
             QRect(885, 2115, 3285, 4260),
             "Label14",
-            "Delete a Desktop File",
+            QT_TR_NOOP("Delete a Desktop File"),
             QRect(885, 420, 1635, 240),
             false,
             "File3",
             QRect(585, 840, 2145, 1650),
             "CmdDelete",
-            "Delete",
+            QT_TR_NOOP("Delete"),
             QRect(795, 2685, 1680, 525),
             "CmdCancel",
             QRect(795, 3390, 1665, 525)};
 }
 
 FileListPanel::FileListPanel(const Layout& layout, QWidget* parent)
-    : QFrame(parent), m_title(new QLabel(QString::fromUtf8(layout.title), this)), m_list(new QListWidget(this))
+    : QFrame(parent), m_title(new QLabel(tr(layout.title), this)), m_list(new QListWidget(this))
 {
     setObjectName(QLatin1String(layout.frameName));
     paint(this, layout.back);
@@ -82,12 +82,12 @@ FileListPanel::FileListPanel(const Layout& layout, QWidget* parent)
     if (layout.titleCentred)
         m_title->setAlignment(Qt::AlignCenter);
     m_list->setObjectName(QLatin1String(layout.listName));
-    m_list->setAccessibleName(QStringLiteral("Desktop files"));
+    m_list->setAccessibleName(tr("Desktop files"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setGeometry(twipsRect(layout.listPlace));
     m_list->setPalette(QPalette());
-    m_action = button(this, layout.actionName, layout.action, layout.actionPlace);
-    m_cancel = button(this, layout.cancelName, "Cancel", layout.cancelPlace);
+    m_action = button(this, layout.actionName, tr(layout.action), layout.actionPlace);
+    m_cancel = button(this, layout.cancelName, tr("Cancel"), layout.cancelPlace);
     // Enter (or a double click) on a file does what the panel's button does.
     connect(m_list, &QListWidget::itemActivated, m_action, &QPushButton::click);
     hide();
@@ -119,20 +119,21 @@ void FileListPanel::showCentred(QSize containerPx)
 }
 
 SavePanel::SavePanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Save"), parent), m_text(new QLineEdit(this))
+    //: The title of the panel that saves a desktop file, and its button.
+    : QGroupBox(tr("Save"), parent), m_text(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FrameSave"));
     paint(this, QColor(128, 0, 128));
     setGeometry(Twips::rect(810, 2295, 3720, 3015));
-    auto* label = new QLabel(QStringLiteral("Enter a Filename to Save"), this);
+    auto* label = new QLabel(tr("Enter a Filename to Save"), this);
     label->setObjectName(QStringLiteral("Label8"));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(Twips::rect(990, 690, 1860, 300));
     m_text->setObjectName(QStringLiteral("TextFileSave"));
-    m_text->setAccessibleName(QStringLiteral("Filename"));
+    m_text->setAccessibleName(tr("Filename"));
     m_text->setGeometry(Twips::rect(660, 1125, 2520, 315));
     m_text->setPalette(QPalette());
-    m_save = button(this, "CommandSaveFile", "Save", QRect(1080, 1785, 1725, 465));
-    m_cancel = button(this, "Command2", "Cancel", QRect(1095, 2340, 1725, 465));
+    m_save = button(this, "CommandSaveFile", tr("Save"), QRect(1080, 1785, 1725, 465));
+    m_cancel = button(this, "Command2", tr("Cancel"), QRect(1095, 2340, 1725, 465));
     hide();
 }

@@ -17,13 +17,13 @@ public:
         QColor back;
         QRect place; // twips
         const char* titleName;
-        const char* title;
+        const char* title; // in English, translated where shown
         QRect titlePlace;
         bool titleCentred;
         const char* listName;
         QRect listPlace;
         const char* actionName;
-        const char* action;
+        const char* action; // in English, translated where shown
         QRect actionPlace;
         const char* cancelName;
         QRect cancelPlace;

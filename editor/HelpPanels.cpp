@@ -38,90 +38,77 @@ QLabel* heading(QWidget* parent, const char* name, const QString& caption, doubl
 
 HelpPanels::HelpPanels(QWidget* frameAdmin) : QObject(frameAdmin), m_frameAdmin(frameAdmin)
 {
-    m_shortcut = panel(frameAdmin, "FrShortcutHelp", QStringLiteral("Shortcut Help"), 5175, 3495);
-    m_graphic = panel(frameAdmin, "FrGraphicHelp", QStringLiteral("Graphics Help"), 5145, 5535);
-    m_wave = panel(frameAdmin, "FrWaveHelp", QStringLiteral("Auditory Scanning Help"), 4335, 6435);
+    m_shortcut = panel(frameAdmin, "FrShortcutHelp", tr("Shortcut Help"), 5175, 3495);
+    m_graphic = panel(frameAdmin, "FrGraphicHelp", tr("Graphics Help"), 5145, 5535);
+    m_wave = panel(frameAdmin, "FrWaveHelp", tr("Auditory Scanning Help"), 4335, 6435);
 
-    heading(m_shortcut, "LabelShortcutHelp0", QStringLiteral("Adding Programs to your Desktop File"), 600,
-            360, 3975, 375);
+    heading(m_shortcut, "LabelShortcutHelp0", tr("Adding Programs to your Desktop File"), 600, 360, 3975,
+            375);
     namedLabel(
         m_shortcut, "LabelShortcutHelp1",
-        QStringLiteral(
-            "Make sure that each program that you wish to add has a shortcut.  The shortcut should reside "
-            "on your current desktop or in a folder. For information on creating shortcuts, click on "
-            "Start-Help within Windows and look up the procedures for creating a shortcut."),
+        tr("Make sure that each program that you wish to add has a shortcut.  The shortcut should reside "
+           "on your current desktop or in a folder. For information on creating shortcuts, click on "
+           "Start-Help within Windows and look up the procedures for creating a shortcut."),
         360, 735, 4575, 1095);
     namedLabel(
         m_shortcut, "LabelShortcutHelp2",
-        QStringLiteral(
-            "Next, drag and drop the shortcut onto the target.  The information about the shortcut will "
-            "appear in the \"Shortcut to Launch\" section."),
+        tr("Next, drag and drop the shortcut onto the target.  The information about the shortcut will "
+           "appear in the \"Shortcut to Launch\" section."),
         360, 1980, 4575, 735);
-    m_shortcutClose =
-        namedButton(m_shortcut, "CmdShortcutHelpClose", QStringLiteral("Close"), 1560, 2760, 2055, 495);
+    m_shortcutClose = namedButton(m_shortcut, "CmdShortcutHelpClose", tr("Close"), 1560, 2760, 2055, 495);
 
-    heading(m_graphic, "LabelGraphicHelp0", QStringLiteral("Adding Graphics"), 1560, 240, 1695, 255);
+    heading(m_graphic, "LabelGraphicHelp0", tr("Adding Graphics"), 1560, 240, 1695, 255);
     namedLabel(
         m_graphic, "LabelGraphicHelp1",
-        QStringLiteral(
-            "The easiest way to create a graphic is to pull up the web site of the manufacturer of the "
-            "program and find a picture that would best represent the program.  Right click on the picture "
-            "and select \"Copy.\"  This copies the picture to the clipboard.  Click on the \"Paste a "
-            "Graphic from the Clipboard\" button in the \"Add a Graphic\" section and save the picture."),
+        tr("The easiest way to create a graphic is to pull up the web site of the manufacturer of the "
+           "program and find a picture that would best represent the program.  Right click on the picture "
+           "and select \"Copy.\"  This copies the picture to the clipboard.  Click on the \"Paste a "
+           "Graphic from the Clipboard\" button in the \"Add a Graphic\" section and save the picture."),
         240, 840, 4695, 1215);
     namedLabel(
         m_graphic, "LabelGraphicHelp2",
-        QStringLiteral(
-            "Another easy way to capture a graphic is to actually run the program that you plan to add and "
-            "when a screen appears that is a good representation of the program, press the \"Alt-Print "
-            "Screen\" keys at the same time.  This captures what is on the screen to the clipboard.  Next "
-            "click on the \"Paste a Graphic from the Clipboard\" button in the \"Add a Graphic\" section "
-            "and save the picture."),
+        tr("Another easy way to capture a graphic is to actually run the program that you plan to add and "
+           "when a screen appears that is a good representation of the program, press the \"Alt-Print "
+           "Screen\" keys at the same time.  This captures what is on the screen to the clipboard.  Next "
+           "click on the \"Paste a Graphic from the Clipboard\" button in the \"Add a Graphic\" section "
+           "and save the picture."),
         240, 2280, 4740, 1350);
     namedLabel(
         m_graphic, "LabelGraphicHelp3",
-        QStringLiteral(
-            "The other way to add a graphic is to open up a folder where a graphic already exists using "
-            "\"My Computer\" and then drag and drop the filename of the graphic onto the target."),
+        tr("The other way to add a graphic is to open up a folder where a graphic already exists using "
+           "\"My Computer\" and then drag and drop the filename of the graphic onto the target."),
         240, 3840, 4740, 735);
-    m_graphicClose =
-        namedButton(m_graphic, "CmdCloseHelpGraphic", QStringLiteral("Close"), 1440, 4680, 2055, 495);
+    m_graphicClose = namedButton(m_graphic, "CmdCloseHelpGraphic", tr("Close"), 1440, 4680, 2055, 495);
 
     namedLabel(
         m_wave, "LabelWaveHelp0",
-        QStringLiteral(
-            "Tilemate gives you the option of using auditory scanning with either a pre-recorded wave file "
-            "or computer synthesized speech."),
+        tr("Tilemate gives you the option of using auditory scanning with either a pre-recorded wave file "
+           "or computer synthesized speech."),
         255, 420, 3795, 690);
     namedLabel(
         m_wave, "LabelWaveHelp1",
-        QStringLiteral(
-            "In order for the program to use a wave file, open up a folder where a wave file already exists "
-            "using \"My Computer\" and then drag and drop the filename of the wave file onto the target."),
+        tr("In order for the program to use a wave file, open up a folder where a wave file already exists "
+           "using \"My Computer\" and then drag and drop the filename of the wave file onto the target."),
         255, 1245, 3795, 885);
-    namedLabel(
-        m_wave, "LabelWaveHelp2",
-        QStringLiteral(
-            "If you would like Tilemate to use computer synthesized speech, make sure the option "
-            "\"Synthesize Speech when there isn't a wave file\" is selected from the \"Other options\" "
-            "button."),
-        255, 2235, 3795, 840);
+    namedLabel(m_wave, "LabelWaveHelp2",
+               tr("If you would like Tilemate to use computer synthesized speech, make sure the option "
+                  "\"Synthesize Speech when there isn't a wave file\" is selected from the \"Other options\" "
+                  "button."),
+               255, 2235, 3795, 840);
     namedLabel(
         m_wave, "LabelWaveHelp3",
-        QStringLiteral(
-            "When synthesized speech is chosen, the computer annunciates the Program Name.  You can "
-            "optionally enter a phonetic spelling in the box found in the \"Auditory Scanning\" section.  "
-            "Tilemate will use this entry first if it is populated."),
+        tr("When synthesized speech is chosen, the computer annunciates the Program Name.  You can "
+           "optionally enter a phonetic spelling in the box found in the \"Auditory Scanning\" section.  "
+           "Tilemate will use this entry first if it is populated."),
         255, 3240, 3795, 990);
     namedLabel(
         m_wave, "LabelWaveHelp4",
-        QStringLiteral(
-            "Click on the \"Test Auditory Playback\" button to test playback of either the wave file or "
-            "synthesized speech.  If Synthesized Speech isn't working, Click on \"Speech\" from the "
-            "pull-down menu and then select \"Install Synthesized Speech.\"  You will be given instructions "
-            "on how to install Microsoft's Text-to-Speech module."),
+        tr("Click on the \"Test Auditory Playback\" button to test playback of either the wave file or "
+           "synthesized speech.  If Synthesized Speech isn't working, Click on \"Speech\" from the "
+           "pull-down menu and then select \"Install Synthesized Speech.\"  You will be given instructions "
+           "on how to install Microsoft's Text-to-Speech module."),
         240, 4380, 3810, 1515);
-    m_waveClose = namedButton(m_wave, "CmdWaveHelpClose", QStringLiteral("Close"), 1485, 6000, 1395, 315);
+    m_waveClose = namedButton(m_wave, "CmdWaveHelpClose", tr("Close"), 1485, 6000, 1395, 315);
 
     for (QGroupBox* p : {m_shortcut, m_graphic, m_wave})
         fitLabels(p);

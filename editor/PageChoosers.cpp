@@ -37,23 +37,24 @@ PageChoosers::PageChoosers(EntryPage* page, ModeHost& host, int pageIndex, TakeF
 
 void PageChoosers::choosePicture()
 {
-    chooseFile("ChoosePicture", QStringLiteral("Choose a Picture"),
-               QStringLiteral("Pictures (%1)").arg(bothCases(pictureExtensions())),
-               int(DropDecision::Field::Graphic));
+    //: A file window's filter: %1 is the file name patterns, such as "*.png *.PNG".
+    const QString filter = tr("Pictures (%1)").arg(bothCases(pictureExtensions()));
+    chooseFile("ChoosePicture", tr("Choose a Picture"), filter, int(DropDecision::Field::Graphic));
 }
 
 void PageChoosers::chooseSound()
 {
-    chooseFile("ChooseSound", QStringLiteral("Choose a Sound"),
-               QStringLiteral("Wave files (%1)").arg(bothCases({QStringLiteral("wav")})),
-               int(DropDecision::Field::Wave));
+    //: A file window's filter: %1 is the file name patterns, such as "*.wav *.WAV".
+    const QString filter = tr("Wave files (%1)").arg(bothCases({QStringLiteral("wav")}));
+    chooseFile("ChooseSound", tr("Choose a Sound"), filter, int(DropDecision::Field::Wave));
 }
 
 void PageChoosers::chooseDesktop()
 {
-    chooseFile("ChooseDesktop", QStringLiteral("Choose a Desktop File"),
-               QStringLiteral("Desktop files (%1)").arg(bothCases({QStringLiteral("swd")})),
-               int(DropDecision::Field::Shortcut), [this](const QString& path) {
+    //: A file window's filter: %1 is the file name patterns, such as "*.swd *.SWD".
+    const QString filter = tr("Desktop files (%1)").arg(bothCases({QStringLiteral("swd")}));
+    chooseFile("ChooseDesktop", tr("Choose a Desktop File"), filter, int(DropDecision::Field::Shortcut),
+               [this](const QString& path) {
                    QString& name = m_host.editorDocument().pages[size_t(m_page)].programName;
                    if (name.isEmpty())
                        name = QFileInfo(path).completeBaseName();
@@ -82,7 +83,7 @@ void PageChoosers::chooseProgram()
     AppCatalog* catalog = m_host.services().apps;
     const QList<InstalledApp> apps = catalog ? catalog->installedApps() : QList<InstalledApp>();
     if (apps.isEmpty()) {
-        m_host.services().messages->inform(QStringLiteral("No installed programs were found"));
+        m_host.services().messages->inform(tr("No installed programs were found"));
         return;
     }
     auto* chooser = new ProgramChooser(apps, m_host.hostWindow());

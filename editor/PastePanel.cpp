@@ -18,13 +18,18 @@
 #include <memory>
 
 namespace {
-const QString NoPicture = QStringLiteral("The Clipboard did not contain a picture");
+QString noPicture()
+{
+    return PastePanel::tr("The Clipboard did not contain a picture");
+}
+
 // The preview box, at up to twice its size for screens of more pixels.
 const QSize PreviewPx = Twips::rect(0, 0, 2430 * 2, 1530 * 2).size();
 
 QString tooLarge(QSize size)
 {
-    return QStringLiteral("The picture on the Clipboard is too large to paste: it is %1 × %2 pixels, and a "
+    //: %1 and %2 are the picture's width and height in pixels.
+    return PastePanel::tr("The picture on the Clipboard is too large to paste: it is %1 × %2 pixels, and a "
                           "pasted picture can have at most 8000 × 8000 (64 million pixels).\n"
                           "Copy a smaller picture.")
         .arg(size.width())
@@ -72,13 +77,15 @@ Decoded decode(const QByteArray& bytes)
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        return {{}, {}, NoPicture};
+        return {{}, {}, noPicture()};
     // Told before anything is made of it.
     if (isTooLarge(size))
         return {{}, {}, tooLarge(size)};
     Decoded d;
     if (!reader.read(&d.picture)) {
-        d.problem = QStringLiteral("The picture on the Clipboard could not be read (%1).").arg(reader.errorString());
+        //: %1 is the reason the picture reader gives.
+        d.problem =
+            PastePanel::tr("The picture on the Clipboard could not be read (%1).").arg(reader.errorString());
         return d;
     }
     d.preview = previewOf(d.picture);
@@ -107,8 +114,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, c
 } // namespace
 
 PastePanel::PastePanel(MessageBoxes& messages, QString folder, QWidget* parent)
-    : QGroupBox(QStringLiteral("Save a Pasted Graphic"), parent), m_messages(messages),
-      m_folder(std::move(folder))
+    : QGroupBox(tr("Save a Pasted Graphic"), parent), m_messages(messages), m_folder(std::move(folder))
 {
     setObjectName(QStringLiteral("FrameSavePaste"));
     setGeometry(Twips::rect(0, 0, 3855, 5280));
@@ -118,25 +124,23 @@ PastePanel::PastePanel(MessageBoxes& messages, QString folder, QWidget* parent)
     blue.setColor(QPalette::WindowText, Qt::white);
     setPalette(blue);
 
-    addLabel(
-        this, "LabelSaveGraphic",
-        QStringLiteral("Enter a meaningful name for your pasted graphic without an extension or you can just "
-                       "use the automatically generated name.  The extenstion .bmp will be added "
-                       "automatically."),
-        Twips::rect(765, 405, 2475, 1260));
+    addLabel(this, "LabelSaveGraphic",
+             tr("Enter a meaningful name for your pasted graphic without an extension or you can just "
+                "use the automatically generated name.  The extenstion .bmp will be added "
+                "automatically."),
+             Twips::rect(765, 405, 2475, 1260));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("TextSaveGraphic"));
-    m_name->setAccessibleName(QStringLiteral("Name of the pasted graphic"));
+    m_name->setAccessibleName(tr("Name of the pasted graphic"));
     m_name->setGeometry(Twips::rect(780, 1815, 2475, 360));
     m_name->setPalette(QPalette());
-    addLabel(this, "Label16", QStringLiteral("Graphic to be Saved"), Twips::rect(840, 2160, 2415, 255));
+    addLabel(this, "Label16", tr("Graphic to be Saved"), Twips::rect(840, 2160, 2415, 255));
     m_preview = addLabel(this, "ImPaste", QString(), Twips::rect(780, 2520, 2430, 1530));
-    m_preview->setAccessibleName(QStringLiteral("Graphic to be Saved"));
+    m_preview->setAccessibleName(tr("Graphic to be Saved"));
     m_preview->setFrameShape(QFrame::Box);
     m_preview->setScaledContents(true);
-    m_save = addButton(this, "CmdSaveFilePaste", QStringLiteral("Save"), Twips::rect(480, 4440, 1290, 480));
-    m_cancel =
-        addButton(this, "CmdcancelFileSave", QStringLiteral("Cancel"), Twips::rect(2040, 4440, 1290, 480));
+    m_save = addButton(this, "CmdSaveFilePaste", tr("Save"), Twips::rect(480, 4440, 1290, 480));
+    m_cancel = addButton(this, "CmdcancelFileSave", tr("Cancel"), Twips::rect(2040, 4440, 1290, 480));
     m_picPaste = addLabel(this, "PicPaste", QString(), Twips::rect(3195, 225, 15, 15));
     m_picPaste->hide();
 
@@ -190,7 +194,7 @@ void PastePanel::take(const QImage& picture, const QImage& preview, QSize window
 {
     // A picture of one pixel is what an empty holder measures, so it counts as none.
     if (picture.isNull() || picture.size() == QSize(1, 1)) {
-        m_messages.inform(NoPicture);
+        m_messages.inform(noPicture());
         return;
     }
     if (isTooLarge(picture.size())) {
@@ -226,13 +230,15 @@ void PastePanel::save()
     const QString path = m_folder + QLatin1Char('/') + name + QLatin1String(".bmp");
     if (QFileInfo::exists(path) &&
         !m_messages.askYesNo(
-            QStringLiteral("Warning - Changes not saved"),
-            QStringLiteral("Warning: File already exists.\nClick Yes to Continue, Click No to Cancel")))
+            //: The title of the question whether to replace a picture file of the same name.
+            tr("Warning - Changes not saved"),
+            tr("Warning: File already exists.\nClick Yes to Continue, Click No to Cancel")))
         return;
     const QString error = writePictureAsBmp(m_picture, path);
     if (!error.isEmpty()) {
-        m_messages.inform(QStringLiteral("The picture could not be saved as %1:\n%2\nNothing was written.")
-                              .arg(path, error));
+        //: %1 is the picture file's path, %2 the reason.
+        m_messages.inform(
+            tr("The picture could not be saved as %1:\n%2\nNothing was written.").arg(path, error));
         return;
     }
     hide();

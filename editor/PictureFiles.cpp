@@ -4,6 +4,7 @@
 #include "platform/FileAccess.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -27,12 +28,17 @@ QString refusedPictureNameMessage(const QString& name)
     const bool hidden = name.startsWith(QLatin1Char('.'));
     if (!tooLong && !hidden && !hasRefusedCharacters(fileName))
         return {};
-    QString text = QStringLiteral("The name \"%1\" cannot be used for a picture file.\n").arg(name);
     if (tooLong)
-        return text + QStringLiteral("Type a shorter name.");
-    return text +
-           QStringLiteral("Type a name that does not start with a dot, without \"..\" and without any of "
-                          "these characters: \\ / : * ? \" < > |");
+        //: %1 is the name typed for the picture file.
+        return QCoreApplication::translate(
+                   "PictureFiles", "The name \"%1\" cannot be used for a picture file.\nType a shorter name.")
+            .arg(name);
+    //: %1 is the name typed for the picture file.
+    return QCoreApplication::translate(
+               "PictureFiles", "The name \"%1\" cannot be used for a picture file.\nType a name that does "
+                               "not start with a dot, without \"..\" and without any of these characters: "
+                               "\\ / : * ? \" < > |")
+        .arg(name);
 }
 
 QImage onWhite(const QImage& picture)

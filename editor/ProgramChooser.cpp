@@ -18,40 +18,41 @@ ProgramChooser::ProgramChooser(const QList<InstalledApp>& apps, QWidget* parent)
         if (!isTilemateItself(app))
             m_apps << app;
     setObjectName(QStringLiteral("FormChooseProgram"));
-    setWindowTitle(QStringLiteral("Choose a Program"));
+    setWindowTitle(tr("Choose a Program"));
     setAccessibleName(windowTitle());
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("TextSearch"));
-    m_search->setAccessibleName(QStringLiteral("Search programs"));
+    m_search->setAccessibleName(tr("Search programs"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListPrograms"));
-    m_list->setAccessibleName(QStringLiteral("Installed programs"));
+    m_list->setAccessibleName(tr("Installed programs"));
     m_list->setIconSize(QSize(32, 32));
     m_list->setUniformItemSizes(true);
     const QImage none(32, 32, QImage::Format_ARGB32_Premultiplied);
     for (qsizetype i = 0; i < m_apps.size(); ++i) {
         const QImage icon = programIcon(m_apps.at(i).icon, 32);
         // A terminal program needs a terminal to run in: the carer is told before choosing it.
-        const QString shown = m_apps.at(i).terminal ? m_apps.at(i).name + QStringLiteral(" (runs in a terminal)")
-                                                    : m_apps.at(i).name;
+        //: %1 is a program's name.
+        const QString shown =
+            m_apps.at(i).terminal ? tr("%1 (runs in a terminal)").arg(m_apps.at(i).name) : m_apps.at(i).name;
         auto* item = new QListWidgetItem(shown, m_list);
         item->setData(Qt::UserRole, int(i));
         item->setIcon(QIcon(QPixmap::fromImage(icon.isNull() ? none : icon)));
         item->setToolTip(m_apps.at(i).desktopFile);
     }
 
-    m_choose = new QPushButton(QStringLiteral("Choose"), this);
+    m_choose = new QPushButton(tr("Choose"), this);
     m_choose->setObjectName(QStringLiteral("CmdChoose"));
-    m_choose->setAccessibleName(QStringLiteral("Choose"));
+    m_choose->setAccessibleName(tr("Choose"));
     m_choose->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
-    m_cancel->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancel->setAccessibleName(tr("Cancel"));
 
     auto* search = new QHBoxLayout;
     search->addWidget(searchLabel);

@@ -4,6 +4,7 @@
 #include "editor/PictureFiles.h"
 #include "platform/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,7 +139,8 @@ QString writeProgramPicture(const QImage& picture, const QString& folder, const 
         *problem = failed;
         return {};
     }
-    *problem = QStringLiteral("every name for it is taken");
+    //: Why a program's picture could not be saved; shown inside a longer message.
+    *problem = QCoreApplication::translate("ProgramEntry", "every name for it is taken");
     return {};
 }
 
@@ -154,16 +156,21 @@ ProgramFill fillEntryWithProgram(DesktopEntry& entry, const InstalledApp& app, c
         return fill;
     const QImage icon = programIcon(app.icon);
     if (icon.isNull()) {
-        fill.problem = QStringLiteral("The picture for %1 could not be made: its icon \"%2\" could not be loaded.\n"
-                                      "The page keeps the checkerboard; drop or choose a picture for it.")
-                           .arg(app.name, app.icon);
+        //: %1 is the program's name, %2 the name of its icon.
+        fill.problem =
+            QCoreApplication::translate(
+                "ProgramEntry", "The picture for %1 could not be made: its icon \"%2\" could not be loaded.\n"
+                                "The page keeps the checkerboard; drop or choose a picture for it.")
+                .arg(app.name, app.icon);
         return fill;
     }
     QString why;
     const QString path = writeProgramPicture(icon, folder, app.id, &why);
     if (path.isEmpty()) {
-        fill.problem = QStringLiteral("The picture for %1 could not be saved in the program folder\n%2\n(%3).\n"
-                                      "The page keeps the checkerboard.")
+        //: %1 is the program's name, %2 the program folder, %3 why the picture could not be saved.
+        fill.problem = QCoreApplication::translate(
+                           "ProgramEntry", "The picture for %1 could not be saved in the program folder\n"
+                                           "%2\n(%3).\nThe page keeps the checkerboard.")
                            .arg(app.name, QDir::toNativeSeparators(folder), why);
         return fill;
     }

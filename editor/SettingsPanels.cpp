@@ -66,14 +66,20 @@ QLabel* valueLabel(QWidget* parent, const char* name, double left, double top, d
     return l;
 }
 
+// The English has no translation to give it a singular: "1 second" is a text of its own, and the plural forms
+// that other languages have for 2 to 10 come from "%n seconds".
 QString inSeconds(int value)
 {
-    return value == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(value);
+    if (value == 1)
+        return SettingsPanels::tr("1 second");
+    //: A slider's value from 2 to 10 seconds; 1 is "1 second".
+    return SettingsPanels::tr("%n seconds", nullptr, value);
 }
 
 QString inPoints(int value)
 {
-    return QStringLiteral("%1 pt").arg(value);
+    //: A text size: %1 is the size in points.
+    return SettingsPanels::tr("%1 pt").arg(value);
 }
 
 // The words show beside the slider and are what a screen reader reads out with its number.
@@ -128,8 +134,7 @@ SettingsPanels::SettingsPanels(QWidget* frameAdmin, EditorDocument& doc, AppStat
 
 void SettingsPanels::buildScanSettings()
 {
-    m_frameSetScan =
-        frame(m_frameAdmin, "FrameSetScan", QStringLiteral("Scan Settings"), 75, 900, 5355, 6765);
+    m_frameSetScan = frame(m_frameAdmin, "FrameSetScan", tr("Scan Settings"), 75, 900, 5355, 6765);
     m_frameSetScan->setFont(dialogFont());
     m_frameSetScan->hide();
     QWidget* p = m_frameSetScan;
@@ -139,36 +144,32 @@ void SettingsPanels::buildScanSettings()
     rectangle(p, 4, 480, 4875, 4290, 750);
 
     m_scanTypes = new QButtonGroup(this);
-    const auto scanOption = [&](ScanType type, const char* name, const char* caption, double left, double top,
-                                double width, double height) {
-        option(p, m_scanTypes, int(type), QLatin1String(name), QString::fromLatin1(caption), left, top, width,
-               height);
+    const auto scanOption = [&](ScanType type, const char* name, const QString& caption, double left,
+                                double top, double width, double height) {
+        option(p, m_scanTypes, int(type), QLatin1String(name), caption, left, top, width, height);
     };
-    scanOption(ScanType::StepScan, "OptStepScan", "Step Scanning with 2 Switches", 750, 600, 2700, 420);
-    m_commandEmulate =
-        namedButton(p, "CommandEmulate", QStringLiteral("Key Emulations"), 3315, 660, 1305, 330);
-    scanOption(ScanType::TimeScan, "OptTimeScan", "Timed Scanning", 735, 1350, 2385, 435);
-    m_sliderTime = slider(p, "SliderTime", QStringLiteral("Seconds between steps of timed scanning"), 1, 10,
-                          2, 1140, 1695, 3300, 480);
+    scanOption(ScanType::StepScan, "OptStepScan", tr("Step Scanning with 2 Switches"), 750, 600, 2700, 420);
+    m_commandEmulate = namedButton(p, "CommandEmulate", tr("Key Emulations"), 3315, 660, 1305, 330);
+    scanOption(ScanType::TimeScan, "OptTimeScan", tr("Timed Scanning"), 735, 1350, 2385, 435);
+    m_sliderTime = slider(p, "SliderTime", tr("Seconds between steps of timed scanning"), 1, 10, 2, 1140,
+                          1695, 3300, 480);
     m_timeValue = valueLabel(p, "LabelTimeValue", 3180, 1410, 1500, 255);
     namedLabel(p, "Label11",
-               QStringLiteral(
-                   "Move the slider bar to the number of seconds that the program will wait before moving "
-                   "to the next selection."),
+               tr("Move the slider bar to the number of seconds that the program will wait before moving "
+                  "to the next selection."),
                795, 2220, 3690, 645);
-    scanOption(ScanType::StepScanDelay, "OptStepScanDelay", "Step Scanning with 1 Switch", 750, 3105, 2940,
-               525);
-    m_sliderStep = slider(p, "SliderStep", QStringLiteral("Seconds before the selected program starts"), 1,
-                          10, 5, 1140, 3525, 3300, 480);
+    scanOption(ScanType::StepScanDelay, "OptStepScanDelay", tr("Step Scanning with 1 Switch"), 750, 3105,
+               2940, 525);
+    m_sliderStep = slider(p, "SliderStep", tr("Seconds before the selected program starts"), 1, 10, 5, 1140,
+                          3525, 3300, 480);
     m_stepValue = valueLabel(p, "LabelStepValue", 3720, 3180, 960, 255);
-    namedLabel(
-        p, "Label12",
-        QStringLiteral("Move the slider bar to the number of seconds that the program will wait before the "
-                       "selected program is executed."),
-        840, 4080, 3645, 615);
-    scanOption(ScanType::DirectClick, "OptClick", "Select Directly with a Mouse Click or Touch Screen", 750,
-               4920, 3990, 630);
-    m_command8 = namedButton(p, "Command8", QStringLiteral("Done"), 1860, 5880, 1635, 375);
+    namedLabel(p, "Label12",
+               tr("Move the slider bar to the number of seconds that the program will wait before the "
+                  "selected program is executed."),
+               840, 4080, 3645, 615);
+    scanOption(ScanType::DirectClick, "OptClick", tr("Select Directly with a Mouse Click or Touch Screen"),
+               750, 4920, 3990, 630);
+    m_command8 = namedButton(p, "Command8", tr("Done"), 1860, 5880, 1635, 375);
 
     connect(m_scanTypes, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -195,13 +196,12 @@ void SettingsPanels::buildScanSettings()
 
 void SettingsPanels::buildKeys()
 {
-    m_frameKeys = frame(m_frameSetScan, "FrameKeys", QStringLiteral("Key Emulations"), 240, 390, 4905, 6240);
+    m_frameKeys = frame(m_frameSetScan, "FrameKeys", tr("Key Emulations"), 240, 390, 4905, 6240);
     m_frameKeys->hide();
     QWidget* p = m_frameKeys;
     namedLabel(p, "Label10",
-               QStringLiteral(
-                   "This option defines the key that will be used to scan from one selection to the next.  "
-                   "Pressing any other key except for the one selected below will run the selection."),
+               tr("This option defines the key that will be used to scan from one selection to the next.  "
+                  "Pressing any other key except for the one selected below will run the selection."),
                360, 315, 4110, 660);
 
     m_keys = new QButtonGroup(this);
@@ -220,7 +220,7 @@ void SettingsPanels::buildKeys()
             option(p, m_keys, row, name, table.caption(row), 2310, NamedTops[row - 36], 1245, 315);
         }
     }
-    m_command8KeyDone = namedButton(p, "Command8KeyDone", QStringLiteral("Done"), 1770, 5175, 1245, 315);
+    m_command8KeyDone = namedButton(p, "Command8KeyDone", tr("Done"), 1770, 5175, 1245, 315);
 
     connect(m_keys, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -234,47 +234,42 @@ void SettingsPanels::buildKeys()
 
 void SettingsPanels::buildOther()
 {
-    m_frameOther =
-        frame(m_frameAdmin, "FrameOther", QStringLiteral("Other Options"), 0, 0, OtherWidth, OtherHeight);
+    m_frameOther = frame(m_frameAdmin, "FrameOther", tr("Other Options"), 0, 0, OtherWidth, OtherHeight);
     m_frameOther->setFont(dialogFont());
     fillBackground(m_frameOther, QColor(255, 192, 192));
     m_frameOther->hide();
 
-    QGroupBox* size =
-        frame(m_frameOther, "FraneOptText", QStringLiteral("Caption Text Size"), 360, 360, 4095, 2535);
-    m_labelTextSample =
-        namedLabel(size, "LabelTextSample", QStringLiteral("Sample Text Size"), 240, 240, 3495, 1335);
+    QGroupBox* size = frame(m_frameOther, "FraneOptText", tr("Caption Text Size"), 360, 360, 4095, 2535);
+    m_labelTextSample = namedLabel(size, "LabelTextSample", tr("Sample Text Size"), 240, 240, 3495, 1335);
     QFont sample(QStringLiteral("Arial"));
     sample.setPointSizeF(8.25);
     m_labelTextSample->setFont(sample);
-    m_sliderTextSize = slider(size, "SliderTextSize", QStringLiteral("Caption text size in points"), 8, 72, 5,
-                              360, 1680, 3375, 375);
+    m_sliderTextSize =
+        slider(size, "SliderTextSize", tr("Caption text size in points"), 8, 72, 5, 360, 1680, 3375, 375);
     // No room beside the slider inside its frame: the size stands at the right of the frame's top line.
     m_sizeValue = valueLabel(size, "LabelSizeValue", 3195, 0, 780, 225);
-    namedLabel(size, "Label17", QStringLiteral("Smaller"), 120, 2160, 735, 255);
-    QLabel* hint =
-        namedLabel(size, "Label19", QStringLiteral("Move the slider to adjust size"), 1080, 2160, 2055, 255);
+    namedLabel(size, "Label17", tr("Smaller"), 120, 2160, 735, 255);
+    QLabel* hint = namedLabel(size, "Label19", tr("Move the slider to adjust size"), 1080, 2160, 2055, 255);
     QPalette blue = hint->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     hint->setPalette(blue);
-    namedLabel(size, "Label18", QStringLiteral("Larger"), 3360, 2160, 495, 255);
+    namedLabel(size, "Label18", tr("Larger"), 3360, 2160, 495, 255);
 
-    QGroupBox* colours =
-        frame(m_frameOther, "FrameOptColors", QStringLiteral("Scanning Color"), 360, 3120, 4095, 855);
+    QGroupBox* colours = frame(m_frameOther, "FrameOptColors", tr("Scanning Color"), 360, 3120, 4095, 855);
     m_scanColors = new QButtonGroup(this);
     struct Swatch {
         double left, width;
         QColor colour;
         const char* name;
     };
-    const Swatch swatches[] = {{450, 615, QColor(0, 0, 255), "Blue"},
-                               {1380, 615, QColor(255, 0, 0), "Red"},
-                               {2310, 495, QColor(192, 0, 192), "Purple"},
-                               {3120, 495, QColor(0, 192, 0), "Green"}};
+    const Swatch swatches[] = {{450, 615, QColor(0, 0, 255), QT_TR_NOOP("Blue")},
+                               {1380, 615, QColor(255, 0, 0), QT_TR_NOOP("Red")},
+                               {2310, 495, QColor(192, 0, 192), QT_TR_NOOP("Purple")},
+                               {3120, 495, QColor(0, 192, 0), QT_TR_NOOP("Green")}};
     for (int i = 0; i < 4; ++i) {
         OptionButton* b = option(colours, m_scanColors, i, QStringLiteral("OptScanColor%1").arg(i),
                                  QStringLiteral(" "), swatches[i].left, 360, swatches[i].width, 255);
-        b->setAccessibleName(QLatin1String(swatches[i].name));
+        b->setAccessibleName(tr(swatches[i].name));
         QPalette pal = b->palette();
         pal.setColor(QPalette::Window, swatches[i].colour);
         b->setPalette(pal);
@@ -282,17 +277,15 @@ void SettingsPanels::buildOther()
         b->setAutoFillBackground(true);
     }
 
-    QGroupBox* speech =
-        frame(m_frameOther, "FrameOptSpeech", QStringLiteral("Auditory Scanning"), 360, 4200, 4095, 1815);
+    QGroupBox* speech = frame(m_frameOther, "FrameOptSpeech", tr("Auditory Scanning"), 360, 4200, 4095, 1815);
     m_speech = new QButtonGroup(this);
-    option(speech, m_speech, 0, QStringLiteral("OptSpeech0"), QStringLiteral("Speech with Wave Files"), 195,
-           360, 2415, 255);
-    option(speech, m_speech, 1, QStringLiteral("OptSpeech1"),
-           QStringLiteral("Synthesize Speech when there isn't a wave file"), 195, 720, 3780, 495);
-    option(speech, m_speech, 2, QStringLiteral("OptSpeech2"), QStringLiteral("No Speech"), 195, 1320, 2415,
+    option(speech, m_speech, 0, QStringLiteral("OptSpeech0"), tr("Speech with Wave Files"), 195, 360, 2415,
            255);
+    option(speech, m_speech, 1, QStringLiteral("OptSpeech1"),
+           tr("Synthesize Speech when there isn't a wave file"), 195, 720, 3780, 495);
+    option(speech, m_speech, 2, QStringLiteral("OptSpeech2"), tr("No Speech"), 195, 1320, 2415, 255);
 
-    m_cmdOtherDone = namedButton(m_frameOther, "CmdOtherDone", QStringLiteral("Done"), 1920, 6240, 1335, 375);
+    m_cmdOtherDone = namedButton(m_frameOther, "CmdOtherDone", tr("Done"), 1920, 6240, 1335, 375);
     fitLabels(m_frameOther);
     fitLabels(m_frameSetScan);
 
