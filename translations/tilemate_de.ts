@@ -71,31 +71,36 @@
         <source>The Shortcut File %1 was not found for entry %2
  The entry will not be able to launch a program</source>
         <extracomment>%1 is the path of the missing file, %2 the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Verknüpfungsdatei %1 wurde nicht gefunden – Eintrag %2
+ Der Eintrag kann kein Programm starten</translation>
     </message>
     <message>
         <source>The Graphic File %1 was not found for entry %2
  The graphic will be substituted with a checkerboard</source>
         <extracomment>%1 is the path of the missing picture, %2 the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Grafikdatei %1 wurde nicht gefunden – Eintrag %2
+ Die Grafik wird durch ein Schachbrettmuster ersetzt</translation>
     </message>
     <message>
         <source>The Wave File %1 was not found for entry %2
  The wave file for this entry was reinitialized</source>
         <extracomment>%1 is the path of the missing sound, %2 the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die WAV-Datei %1 wurde nicht gefunden – Eintrag %2
+ Die WAV-Datei dieses Eintrags wurde zurückgesetzt</translation>
     </message>
     <message>
         <source>The Shortcut File %1 was not found for entry %2
  The shortcut for this entry was reinitialized</source>
         <extracomment>%1 is the path of the missing file, %2 the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Verknüpfungsdatei %1 wurde nicht gefunden – Eintrag %2
+ Die Verknüpfung dieses Eintrags wurde zurückgesetzt</translation>
     </message>
     <message>
         <source>The Graphic file %1 was not found for entry %2
  The graphic file for this entry was set no graphic</source>
         <extracomment>%1 is the path of the missing picture, %2 the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Grafikdatei %1 wurde nicht gefunden – Eintrag %2
+ Die Grafikdatei dieses Eintrags wurde auf „keine Grafik“ gesetzt</translation>
     </message>
     <message>
         <source>The desktop file %1 could not be opened:
@@ -110,17 +115,17 @@
     </message>
     <message>
         <source>The desktop file %1 is damaged: it ends before its seven settings.</source>
-        <translation>Die Desktop-Datei %1 ist beschädigt: Sie endet vor ihren sieben Einstellungen.</translation>
+        <translation>Die Desktop-Datei %1 ist beschädigt: Sie endet, bevor ihre sieben Einstellungen vollständig sind.</translation>
     </message>
     <message>
         <source>The desktop file %1 is damaged: line %2 should hold a number but holds "%3".</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number, %3 what that line holds.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Desktop-Datei %1 ist beschädigt: Zeile %2 müsste eine Zahl enthalten, enthält aber „%3“.</translation>
     </message>
     <message>
         <source>The desktop file %1 is damaged: line %2 should hold a number.</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Desktop-Datei %1 ist beschädigt: Zeile %2 müsste eine Zahl enthalten.</translation>
     </message>
     <message>
         <source>scan type</source>
@@ -168,7 +173,7 @@
     <message>
         <source>%1 %2 seconds (%3 to %4): %5 is used</source>
         <extracomment>A line of the out-of-range message: %1 is the setting, %2 its value, %3 to %4 the range it must lie in, %5 the value used instead.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 Sekunden (%3 bis %4): %5 wird verwendet</translation>
     </message>
     <message>
         <source>%1 %2 (%3 to %4): %5 is used</source>
@@ -179,7 +184,8 @@
         <source>Some settings of the desktop file %1 are out of range:
 %2</source>
         <extracomment>%1 is the name of the desktop file, %2 the settings out of range, one a line.</extracomment>
-        <translation type="unfinished" />
+        <translation>Einige Einstellungen der Desktop-Datei %1 liegen außerhalb des erlaubten Bereichs:
+%2</translation>
     </message>
     <message>
         <source>The desktop file %1 ends in the middle of its entry "%2"; the lines missing from that entry were left empty.</source>
@@ -202,19 +208,22 @@
         <source>The desktop file cannot be saved: the shortcut of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Desktop-Datei kann nicht gespeichert werden: Die Verknüpfung des Eintrags %1 nennt eine Datei, deren Name einen Zeilenumbruch enthält, den eine Desktop-Datei nicht speichern kann.
+Leeren Sie die Verknüpfung und wählen Sie eine Datei, deren Name keinen Zeilenumbruch enthält.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the graphic file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Desktop-Datei kann nicht gespeichert werden: Die Grafikdatei des Eintrags %1 hat einen Namen mit einem Zeilenumbruch, den eine Desktop-Datei nicht speichern kann.
+Leeren Sie die Grafik und wählen Sie eine Datei, deren Name keinen Zeilenumbruch enthält.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the wave file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Desktop-Datei kann nicht gespeichert werden: Die WAV-Datei des Eintrags %1 hat einen Namen mit einem Zeilenumbruch, den eine Desktop-Datei nicht speichern kann.
+Leeren Sie die WAV-Datei und wählen Sie eine Datei, deren Name keinen Zeilenumbruch enthält.</translation>
     </message>
     <message>
         <source>File must contain at least two entries</source>
@@ -251,11 +260,11 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     <name>EditorMode</name>
     <message>
         <source>Move Entry Up</source>
-        <translation>Eintrag nach oben</translation>
+        <translation>Eintrag aufwärts</translation>
     </message>
     <message>
         <source>Move Entry Down</source>
-        <translation>Eintrag nach unten</translation>
+        <translation>Eintrag abwärts</translation>
     </message>
     <message>
         <source>Clear Entry</source>
@@ -269,7 +278,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     <message>
         <source>  Scan Settings</source>
         <extracomment>A button that wraps onto two lines; the leading blanks are ignored.</extracomment>
-        <translation>  Scan-Einstellungen</translation>
+        <translation>  Scannen einstellen</translation>
     </message>
     <message>
         <source>Entry Scrollbar</source>
@@ -279,7 +288,8 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
         <source>The Graphic file %1 could not be read for entry %2 (%3)
  The preview stays empty; the run screen will show a checkerboard in its place</source>
         <extracomment>%1 is the picture's path, %2 the entry's program name, %3 why it could not be read.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Grafikdatei %1 des Eintrags %2 konnte nicht gelesen werden (%3)
+ Die Vorschau bleibt leer; der Ausführungsbildschirm zeigt an ihrer Stelle ein Schachbrettmuster</translation>
     </message>
     <message>
         <source>This entry is already at the top</source>
@@ -313,13 +323,14 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     <message>
         <source>File %1 deleted</source>
         <extracomment>%1 is the deleted file's path.</extracomment>
-        <translation type="unfinished" />
+        <translation>Datei %1 gelöscht</translation>
     </message>
     <message>
         <source>File %1 was not deleted:
 %2</source>
         <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
-        <translation type="unfinished" />
+        <translation>Datei %1 wurde nicht gelöscht:
+%2</translation>
     </message>
 </context>
 <context>
@@ -335,11 +346,11 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Program Name</source>
-        <translation>Programmname</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Shortcut to Launch</source>
-        <translation>Verknüpfung zum Starten</translation>
+        <translation>Startverknüpfung</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -360,7 +371,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     <message>
         <source>Required</source>
         <extracomment>Beside a section's title: the section must be filled in.</extracomment>
-        <translation>Erforderlich</translation>
+        <translation>Pflicht</translation>
     </message>
     <message>
         <source>Shortcut Filename</source>
@@ -368,7 +379,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Add a Graphic</source>
-        <translation>Grafik hinzufügen</translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Clear the graphic</source>
@@ -397,7 +408,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Auditory Scanning</source>
-        <translation>Akustisches Scanning</translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Clear the wave file</source>
@@ -413,7 +424,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Click here to test auditory playback</source>
-        <translation>Hier klicken, um die akustische Wiedergabe zu testen</translation>
+        <translation>Akustische Wiedergabe testen</translation>
     </message>
     <message>
         <source>Phonetic spelling for synthesized speech (optional)
@@ -448,7 +459,7 @@ klicken Sie auf die Schaltfläche „Keine Grafik“ neben der Grafikvorschau</t
     <message>
         <source>%1 of %2</source>
         <extracomment>The editor's page counter: %1 is the page shown, %2 the number of pages ("3 of 20").</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -515,7 +526,8 @@ klicken Sie auf die Schaltfläche „Keine Grafik“ neben der Grafikvorschau</t
         <source>The name "%1" cannot be used for a desktop file.
 Type a name without any of these characters: \ / : * ? " &lt; &gt; |</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation type="unfinished" />
+        <translation>Der Name „%1“ kann nicht für eine Desktop-Datei verwendet werden.
+Geben Sie einen Namen ein, der keines dieser Zeichen enthält: \ / : * ? " &lt; &gt; |</translation>
     </message>
     <message>
         <source>The name "%1" starts with a dot, which would hide the desktop file from every list.
@@ -785,7 +797,7 @@ Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zur�
     </message>
     <message>
         <source>&amp;Lock the run screen</source>
-        <translation>&amp;Ausführungsbildschirm sperren</translation>
+        <translation>A&amp;usführungsbildschirm sperren</translation>
     </message>
     <message>
         <source>A locked run fills the screen, has no menu bar and cannot be closed. To leave it, hold Esc for 3 seconds.</source>
@@ -919,7 +931,7 @@ Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zur�
     <message>
         <source>Some values in %1 could not be used as they stood and are shown with their nearest allowed value or their default: %2.</source>
         <extracomment>%1 is the settings file's path, %2 the names of the settings, separated by commas</extracomment>
-        <translation type="unfinished" />
+        <translation>Einige Werte in %1 konnten so nicht verwendet werden und werden mit dem nächsten erlaubten Wert oder ihrem Standardwert angezeigt: %2.</translation>
     </message>
     <message>
         <source>this is a test</source>
@@ -929,12 +941,12 @@ Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zur�
     <message>
         <source>The voice "%1" is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
         <extracomment>%1 is the voice the settings file names, %2 the voice spoken with in its place</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Stimme „%1“ ist auf diesem Computer nicht installiert, daher spricht Tilemate mit der Stimme %2. Wählen Sie eine Stimme und speichern Sie, um das zu ändern.</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no desktop file started at login</comment>
-        <translation>keiner</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>(custom)</source>
@@ -944,13 +956,14 @@ Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zur�
     <message>
         <source>%1 (missing)</source>
         <extracomment>A desktop file started at login that is no longer there; %1 is its path</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (fehlt)</translation>
     </message>
     <message>
         <source>%1
 The other settings have been saved.</source>
         <extracomment>%1 says why the login choice could not be saved</extracomment>
-        <translation type="unfinished" />
+        <translation>%1
+Die übrigen Einstellungen wurden gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1054,39 +1067,39 @@ The other settings have been saved.</source>
     <message>
         <source>The launcher names no Type</source>
         <extracomment>"Type" is a key of a .desktop launcher; keep it as it is.</extracomment>
-        <translation>Der Starter nennt keinen Typ (Type)</translation>
+        <translation>Der Programmstarter hat keine Type-Zeile</translation>
     </message>
     <message>
         <source>The launcher is of type %1, not an application</source>
         <extracomment>%1 is the type the launcher names ("Link", "Directory").</extracomment>
-        <translation type="unfinished" />
+        <translation>Der Programmstarter hat den Typ %1 und ist keine Anwendung</translation>
     </message>
     <message>
         <source>The program %1 is not installed</source>
         <extracomment>%1 is the name of the program.</extracomment>
-        <translation type="unfinished" />
+        <translation>Das Programm %1 ist nicht installiert</translation>
     </message>
     <message>
         <source>The launcher has no Exec line</source>
         <extracomment>"Exec" is a key of a .desktop launcher; keep it as it is.</extracomment>
-        <translation>Der Starter hat keine Exec-Zeile</translation>
+        <translation>Der Programmstarter hat keine Exec-Zeile</translation>
     </message>
     <message>
         <source>The launcher cannot be started</source>
-        <translation>Der Starter lässt sich nicht starten</translation>
+        <translation>Der Programmstarter lässt sich nicht ausführen</translation>
     </message>
     <message>
         <source>The launcher cannot be read</source>
-        <translation>Der Starter lässt sich nicht lesen</translation>
+        <translation>Der Programmstarter lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>The launcher has no [Desktop Entry] section</source>
         <extracomment>"[Desktop Entry]" is the heading of a .desktop launcher; keep it as it is.</extracomment>
-        <translation>Der Starter hat keinen Abschnitt [Desktop Entry]</translation>
+        <translation>Der Programmstarter hat keinen Abschnitt [Desktop Entry]</translation>
     </message>
     <message>
         <source>The link launcher has no URL</source>
-        <translation>Der Link-Starter hat keine URL</translation>
+        <translation>Der Programmstarter vom Typ Link hat keine URL</translation>
     </message>
     <message>
         <source>The program cannot be started</source>
@@ -1124,7 +1137,7 @@ The other settings have been saved.</source>
     </message>
     <message>
         <source>Adding Programs to your Desktop File</source>
-        <translation>Programme zu Ihrer Desktop-Datei hinzufügen</translation>
+        <translation>Programme zur Desktop-Datei hinzufügen</translation>
     </message>
     <message>
         <source>Make sure that each program that you wish to add has a shortcut.  The shortcut should reside on your current desktop or in a folder. For information on creating shortcuts, click on Start-Help within Windows and look up the procedures for creating a shortcut.</source>
@@ -1132,7 +1145,7 @@ The other settings have been saved.</source>
     </message>
     <message>
         <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the "Shortcut to Launch" section.</source>
-        <translation>Ziehen Sie die Verknüpfung dann auf die Zielscheibe und legen Sie sie dort ab. Die Angaben zur Verknüpfung erscheinen im Bereich „Verknüpfung zum Starten“.</translation>
+        <translation>Ziehen Sie die Verknüpfung dann auf die Zielscheibe und legen Sie sie dort ab. Die Angaben zur Verknüpfung erscheinen im Bereich „Startverknüpfung“.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1144,11 +1157,11 @@ The other settings have been saved.</source>
     </message>
     <message>
         <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select "Copy."  This copies the picture to the clipboard.  Click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
-        <translation>Am einfachsten kommen Sie zu einer Grafik, indem Sie die Webseite des Programmherstellers aufrufen und ein Bild suchen, das das Programm gut darstellt. Klicken Sie mit der rechten Maustaste auf das Bild und wählen Sie „Kopieren“. Damit kommt das Bild in die Zwischenablage. Klicken Sie im Bereich „Grafik hinzufügen“ auf die Schaltfläche „Grafik aus der Zwischenablage einfügen“ und speichern Sie das Bild.</translation>
+        <translation>Am einfachsten kommen Sie zu einer Grafik, indem Sie die Webseite des Programmherstellers aufrufen und ein Bild suchen, das das Programm gut darstellt. Klicken Sie mit der rechten Maustaste auf das Bild und wählen Sie „Kopieren“. Damit kommt das Bild in die Zwischenablage. Klicken Sie im Bereich „Grafik“ auf die Schaltfläche „Grafik aus der Zwischenablage einfügen“ und speichern Sie das Bild.</translation>
     </message>
     <message>
         <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the "Alt-Print Screen" keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
-        <translation>Ebenfalls einfach: Starten Sie das Programm, das Sie hinzufügen möchten, und drücken Sie, sobald ein Bildschirm erscheint, der das Programm gut zeigt, gleichzeitig die Tasten „Alt+Druck“. Damit kommt der Bildschirminhalt in die Zwischenablage. Klicken Sie dann im Bereich „Grafik hinzufügen“ auf die Schaltfläche „Grafik aus der Zwischenablage einfügen“ und speichern Sie das Bild.</translation>
+        <translation>Ebenfalls einfach: Starten Sie das Programm, das Sie hinzufügen möchten, und drücken Sie, sobald ein Bildschirm erscheint, der das Programm gut zeigt, gleichzeitig die Tasten „Alt+Druck“. Damit kommt der Bildschirminhalt in die Zwischenablage. Klicken Sie dann im Bereich „Grafik“ auf die Schaltfläche „Grafik aus der Zwischenablage einfügen“ und speichern Sie das Bild.</translation>
     </message>
     <message>
         <source>The other way to add a graphic is to open up a folder where a graphic already exists using "My Computer" and then drag and drop the filename of the graphic onto the target.</source>
@@ -1168,11 +1181,11 @@ The other settings have been saved.</source>
     </message>
     <message>
         <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the "Auditory Scanning" section.  Tilemate will use this entry first if it is populated.</source>
-        <translation>Bei synthetischer Sprache spricht der Computer den Programmnamen. Sie können zusätzlich im Feld im Bereich „Akustisches Scanning“ eine phonetische Schreibweise eingeben. Ist sie ausgefüllt, verwendet Tilemate vorrangig diese.</translation>
+        <translation>Bei synthetischer Sprache spricht der Computer den Programmnamen. Sie können zusätzlich in das Feld im Bereich „Ansage“ eine phonetische Schreibweise eingeben. Ist sie ausgefüllt, verwendet Tilemate vorrangig diese.</translation>
     </message>
     <message>
         <source>Click on the "Test Auditory Playback" button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn't working, Click on "Speech" from the pull-down menu and then select "Install Synthesized Speech."  You will be given instructions on how to install Microsoft's Text-to-Speech module.</source>
-        <translation>Klicken Sie auf die Schaltfläche „Hier klicken, um die akustische Wiedergabe zu testen“, um die Wiedergabe der WAV-Datei oder der synthetischen Sprache zu testen. Funktioniert die Sprachsynthese nicht, klicken Sie im Menü auf „Sprachausgabe“ und wählen Sie dann „Sprachsynthese installieren“. Dort erhalten Sie eine Anleitung zur Installation des Text-to-Speech-Moduls von Microsoft.</translation>
+        <translation>Klicken Sie auf die Schaltfläche „Akustische Wiedergabe testen“, um die Wiedergabe der WAV-Datei oder der synthetischen Sprache zu testen. Funktioniert die Sprachsynthese nicht, klicken Sie im Menü auf „Sprachausgabe“ und wählen Sie dann „Sprachsynthese installieren“. Dort erhalten Sie eine Anleitung zur Installation des Text-to-Speech-Moduls von Microsoft.</translation>
     </message>
 </context>
 <context>
@@ -1182,14 +1195,18 @@ The other settings have been saved.</source>
 It is the file %1
 Open it with a web browser to read it.</source>
         <extracomment>%1 is the user guide's path</extracomment>
-        <translation type="unfinished" />
+        <translation>Das Benutzerhandbuch konnte nicht geöffnet werden.
+Es steht in der Datei %1
+Öffnen Sie diese Datei mit einem Webbrowser, um es zu lesen.</translation>
     </message>
     <message>
         <source>The user guide could not be opened (%1).
 It is the file %2
 Open it with a web browser to read it.</source>
         <extracomment>%1 says why the guide could not be opened, %2 is its path</extracomment>
-        <translation type="unfinished" />
+        <translation>Das Benutzerhandbuch konnte nicht geöffnet werden (%1).
+Es steht in der Datei %2
+Öffnen Sie diese Datei mit einem Webbrowser, um es zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1267,14 @@ Open it with a web browser to read it.</source>
     <message>
         <source>Starts the desktop file %1 at login</source>
         <extracomment>The comment the desktop shows beside its entry for starting programs at login. %1 is the name of the desktop file.</extracomment>
-        <translation type="unfinished" />
+        <translation>Startet die Desktop-Datei %1 beim Anmelden</translation>
     </message>
     <message>
         <source>Tilemate could not set %1 to start at login, because it could not write %2 (%3).
 Check that you may write to this folder; nothing was changed.</source>
         <extracomment>%1 is the name of the desktop file, %2 the path of the login entry, %3 why it could not be written.</extracomment>
-        <translation type="unfinished" />
+        <translation>Tilemate konnte %1 nicht für den Start beim Anmelden einrichten, weil es %2 nicht schreiben konnte (%3).
+Prüfen Sie, ob Sie in diesen Ordner schreiben dürfen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>the folder could not be made</source>
@@ -1267,7 +1285,8 @@ Check that you may write to this folder; nothing was changed.</source>
         <source>Tilemate could not stop starting a desktop file at login, because it could not remove %1 (%2).
 Check that you may change this folder.</source>
         <extracomment>%1 is the path of the login entry, %2 why it could not be removed.</extracomment>
-        <translation type="unfinished" />
+        <translation>Tilemate konnte den Start einer Desktop-Datei beim Anmelden nicht abschalten, weil es %1 nicht entfernen konnte (%2).
+Prüfen Sie, ob Sie diesen Ordner ändern dürfen.</translation>
     </message>
 </context>
 <context>
@@ -1373,13 +1392,15 @@ Es wurde nichts geschrieben.</translation>
         <source>The name "%1" cannot be used for a picture file.
 Type a shorter name.</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
-        <translation type="unfinished" />
+        <translation>Der Name „%1“ kann nicht für eine Bilddatei verwendet werden.
+Geben Sie einen kürzeren Namen ein.</translation>
     </message>
     <message>
         <source>The name "%1" cannot be used for a picture file.
 Type a name that does not start with a dot, without ".." and without any of these characters: \ / : * ? " &lt; &gt; |</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
-        <translation type="unfinished" />
+        <translation>Der Name „%1“ kann nicht für eine Bilddatei verwendet werden.
+Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt und weder „..“ noch eines dieser Zeichen enthält: \ / : * ? " &lt; &gt; |</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1424,7 @@ Type a name that does not start with a dot, without ".." and without any of thes
     <message>
         <source>%1 (runs in a terminal)</source>
         <extracomment>%1 is a program's name.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (läuft in einem Terminal)</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -1499,12 +1520,12 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message>
         <source>Could't find file %1</source>
         <extracomment>%1 is the path of the file the entry starts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>The Tilemate was not able to run %1</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Tilemate konnte dieses Programm nicht starten: %1</translation>
     </message>
 </context>
 <context>
@@ -1512,27 +1533,27 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message>
         <source>Desktop Filename = %1    Scan Type = Step Scanning with 2 switches.    The %2 scans and any other key will launch the program</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 the scan key.</extracomment>
-        <translation type="unfinished" />
+        <translation>Desktop-Datei = %1    Scan-Art = Schrittweises Scanning mit 2 Tastern.    Scan-Taste: %2. Jede andere Taste startet das Programm</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Scan Type = Timed Scanning.    Scanning Rate = %2 seconds.   Pressing any key will launch the program</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.</extracomment>
-        <translation type="unfinished" />
+        <translation>Desktop-Datei = %1    Scan-Art = Automatisches Scanning.    Scan-Geschwindigkeit = %2 s.   Jede Taste startet das Programm</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Scan Type = Step Scanning with 1 switch.   Pressing any key will scan.    Waiting %2 seconds will run the program.</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.</extracomment>
-        <translation type="unfinished" />
+        <translation>Desktop-Datei = %1    Scan-Art = Schrittweises Scanning mit 1 Taster.   Jede Taste scannt weiter.    Nach %2 s Warten startet das Programm.</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Program launched by clicking the mouse or pressing a touch screen directly on the program.  </source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file.</extracomment>
-        <translation type="unfinished" />
+        <translation>Desktop-Datei = %1    Programmstart per Mausklick oder durch Tippen direkt auf das Programm am Touchscreen.  </translation>
     </message>
     <message>
         <source>Desktop Filename = %1</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file.</extracomment>
-        <translation type="unfinished" />
+        <translation>Desktop-Datei = %1</translation>
     </message>
 </context>
 <context>
@@ -1549,12 +1570,13 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
         <source>The Graphic File %1 could not be read for entry %2 (%3)
  The graphic will be substituted with a checkerboard</source>
         <extracomment>%1 is the path of the picture, %2 the name of the entry, %3 why the picture could not be read.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Grafikdatei %1 des Eintrags %2 konnte nicht gelesen werden (%3)
+ Die Grafik wird durch ein Schachbrettmuster ersetzt</translation>
     </message>
     <message>
         <source>The checkerboard picture %1 is missing or damaged; Tilemate draws its own instead.</source>
         <extracomment>%1 is the path of the picture.</extracomment>
-        <translation type="unfinished" />
+        <translation>Das Schachbrettbild %1 fehlt oder ist beschädigt; Tilemate zeichnet stattdessen ein eigenes.</translation>
     </message>
 </context>
 <context>
@@ -1589,7 +1611,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>Enter a Filename to Save</source>
-        <translation>Dateinamen zum Speichern eingeben</translation>
+        <translation>Dateinamen eingeben</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -1624,9 +1646,9 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>A slider's value from 2 to 10 seconds; 1 is "1 second".</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
@@ -1700,15 +1722,15 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>Smaller</source>
-        <translation>Kleiner</translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Move the slider to adjust size</source>
-        <translation>Schieberegler bewegen, um die Größe zu ändern</translation>
+        <translation>Regler bewegen, um die Größe zu ändern</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation>Größer</translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Scanning Color</source>
@@ -1736,7 +1758,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>Speech with Wave Files</source>
-        <translation>Sprachausgabe mit WAV-Dateien</translation>
+        <translation>Sprache aus WAV-Dateien</translation>
     </message>
     <message>
         <source>Synthesize Speech when there isn't a wave file</source>
@@ -1752,7 +1774,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message>
         <source>Could't find file %1</source>
         <extracomment>%1 is the path of a sound file that is not there</extracomment>
-        <translation type="unfinished" />
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
@@ -1760,12 +1782,12 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message>
         <source>%1 s</source>
         <extracomment>A time in seconds; %1 is the number, with two decimals</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Keypad %1</source>
         <extracomment>A key of the numeric keypad; %1 is the key's name</extracomment>
-        <translation type="unfinished" />
+        <translation>Ziffernblock %1</translation>
     </message>
     <message>
         <source>Key %1</source>
@@ -1816,40 +1838,40 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message>
         <source>%1, button %2 (the scan key)</source>
         <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
-        <translation type="unfinished" />
+        <translation>%1, Taste %2 (die Scan-Taste)</translation>
     </message>
     <message>
         <source>%1, button %2 (any other key)</source>
         <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
-        <translation type="unfinished" />
+        <translation>%1, Taste %2 (eine beliebige andere Taste)</translation>
     </message>
     <message>
         <source>Held %1, first press.</source>
         <extracomment>%1 is how long the switch was held</extracomment>
-        <translation type="unfinished" />
+        <translation>Gehalten: %1, erster Druck.</translation>
     </message>
     <message>
         <source>Held %1, %2 after the press before.</source>
         <extracomment>%1 is how long the switch was held, %2 the time since the press before</extracomment>
-        <translation type="unfinished" />
+        <translation>Gehalten: %1, %2 nach dem vorigen Druck.</translation>
     </message>
     <message>
         <source>Acceptance time: taken.</source>
-        <translation type="unfinished" />
+        <translation>Akzeptanzzeit: angenommen.</translation>
     </message>
     <message>
         <source>Acceptance time: ignored, shorter than %1.</source>
         <extracomment>%1 is the acceptance time set</extracomment>
-        <translation type="unfinished" />
+        <translation>Akzeptanzzeit: ignoriert, kürzer als %1.</translation>
     </message>
     <message>
         <source>Lock-out: taken.</source>
-        <translation type="unfinished" />
+        <translation>Sperrzeit: angenommen.</translation>
     </message>
     <message>
         <source>Lock-out: ignored, within %1 of a program starting.</source>
         <extracomment>%1 is the lock-out time set</extracomment>
-        <translation type="unfinished" />
+        <translation>Sperrzeit: ignoriert, innerhalb von %1 nach einem Programmstart.</translation>
     </message>
     <message>
         <source>Switch down...</source>
@@ -1858,7 +1880,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     <message>
         <source>%1: %2</source>
         <extracomment>One press tried: %1 is the key or button pressed, %2 what became of the press</extracomment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +1919,14 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
 (%2)
 Check that this folder exists and that you may write to it; the settings shown have not been saved.</source>
         <extracomment>%1 is the path of the settings file, %2 why it could not be written.</extracomment>
-        <translation type="unfinished" />
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden
+(%2)
+Prüfen Sie, ob dieser Ordner existiert und ob Sie darin schreiben dürfen; die angezeigten Einstellungen wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
         <extracomment>Why the settings could not be saved.</extracomment>
-        <translation type="unfinished" />
+        <translation>der Ordner dafür konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>

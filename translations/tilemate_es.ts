@@ -120,12 +120,12 @@ Esta entrada se ha quedado sin imagen propia</translation>
     <message>
         <source>The desktop file %1 is damaged: line %2 should hold a number but holds "%3".</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number, %3 what that line holds.</extracomment>
-        <translation type="unfinished" />
+        <translation>El archivo de escritorio %1 está dañado: la línea %2 debería contener un número, pero contiene «%3».</translation>
     </message>
     <message>
         <source>The desktop file %1 is damaged: line %2 should hold a number.</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number.</extracomment>
-        <translation type="unfinished" />
+        <translation>El archivo de escritorio %1 está dañado: la línea %2 debería contener un número.</translation>
     </message>
     <message>
         <source>scan type</source>
@@ -173,7 +173,7 @@ Esta entrada se ha quedado sin imagen propia</translation>
     <message>
         <source>%1 %2 seconds (%3 to %4): %5 is used</source>
         <extracomment>A line of the out-of-range message: %1 is the setting, %2 its value, %3 to %4 the range it must lie in, %5 the value used instead.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 segundos (de %3 a %4): se usa %5</translation>
     </message>
     <message>
         <source>%1 %2 (%3 to %4): %5 is used</source>
@@ -184,7 +184,8 @@ Esta entrada se ha quedado sin imagen propia</translation>
         <source>Some settings of the desktop file %1 are out of range:
 %2</source>
         <extracomment>%1 is the name of the desktop file, %2 the settings out of range, one a line.</extracomment>
-        <translation type="unfinished" />
+        <translation>Algunos valores del archivo de escritorio %1 están fuera del intervalo permitido:
+%2</translation>
     </message>
     <message>
         <source>The desktop file %1 ends in the middle of its entry "%2"; the lines missing from that entry were left empty.</source>
@@ -207,19 +208,22 @@ Esta entrada se ha quedado sin imagen propia</translation>
         <source>The desktop file cannot be saved: the shortcut of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>No se puede guardar el archivo de escritorio: el nombre del archivo de acceso directo de la entrada %1 contiene un salto de línea, que un archivo de escritorio no puede almacenar.
+Quítelo y elija un archivo cuyo nombre no tenga saltos de línea.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the graphic file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>No se puede guardar el archivo de escritorio: el nombre del archivo de imagen de la entrada %1 contiene un salto de línea, que un archivo de escritorio no puede almacenar.
+Quítelo y elija un archivo cuyo nombre no tenga saltos de línea.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the wave file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>No se puede guardar el archivo de escritorio: el nombre del archivo WAV de la entrada %1 contiene un salto de línea, que un archivo de escritorio no puede almacenar.
+Quítelo y elija un archivo cuyo nombre no tenga saltos de línea.</translation>
     </message>
     <message>
         <source>File must contain at least two entries</source>
@@ -278,7 +282,7 @@ Cambie el nombre del archivo para quitar el salto de línea y vuelva a soltarlo.
     </message>
     <message>
         <source>Entry Scrollbar</source>
-        <translation>Barra de entradas</translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>The Graphic file %1 could not be read for entry %2 (%3)
@@ -342,11 +346,11 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>Program Name</source>
-        <translation>Nombre del programa</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Shortcut to Launch</source>
-        <translation>Acceso directo para iniciar</translation>
+        <translation>Acceso directo</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -367,7 +371,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     <message>
         <source>Required</source>
         <extracomment>Beside a section's title: the section must be filled in.</extracomment>
-        <translation>Obligatorio</translation>
+        <translation>Exigido</translation>
     </message>
     <message>
         <source>Shortcut Filename</source>
@@ -375,7 +379,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>Add a Graphic</source>
-        <translation>Añadir una imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Clear the graphic</source>
@@ -396,7 +400,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>Graphic Preview</source>
-        <translation>Vista previa de la imagen</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Graphic Filename</source>
@@ -420,7 +424,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>Click here to test auditory playback</source>
-        <translation>Haga clic aquí para probar la reproducción auditiva</translation>
+        <translation>Probar la reproducción auditiva</translation>
     </message>
     <message>
         <source>Phonetic spelling for synthesized speech (optional)
@@ -441,8 +445,8 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
 If you do not want a graphic, 
 then click on the No Graphic button next to the graphic preview</source>
         <translation>Se necesita una imagen
-Si no quiere ninguna imagen,
-haga clic en el botón Sin imagen junto a la vista previa de la imagen</translation>
+Si no quiere ninguna imagen, 
+haga clic en el botón Quitar de la sección Imagen</translation>
     </message>
     <message>
         <source>A Program Name is required</source>
@@ -493,7 +497,7 @@ haga clic en el botón Sin imagen junto a la vista previa de la imagen</translat
     </message>
     <message>
         <source>Delete a Desktop File</source>
-        <translation>Eliminar un archivo de escritorio</translation>
+        <translation>Eliminar un escritorio</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -712,11 +716,11 @@ Haga clic en Sí para continuar de todos modos o en No para volver</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>Idio&amp;ma</translation>
+        <translation>I&amp;dioma</translation>
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation>Como en el ordenador</translation>
+        <translation>Según el sistema</translation>
     </message>
     <message>
         <source>Follow the language: %1</source>
@@ -793,7 +797,7 @@ Haga clic en Sí para continuar de todos modos o en No para volver</translation>
     </message>
     <message>
         <source>&amp;Lock the run screen</source>
-        <translation>&amp;Bloquear la pantalla de ejecución</translation>
+        <translation>Blo&amp;quear la pantalla de ejecución</translation>
     </message>
     <message>
         <source>A locked run fills the screen, has no menu bar and cannot be closed. To leave it, hold Esc for 3 seconds.</source>
@@ -838,7 +842,7 @@ Haga clic en Sí para continuar de todos modos o en No para volver</translation>
     </message>
     <message>
         <source>Highlight &amp;border</source>
-        <translation>Bor&amp;de del resaltado</translation>
+        <translation>&amp;Borde del resaltado</translation>
     </message>
     <message>
         <source>Voice</source>
@@ -952,7 +956,7 @@ Haga clic en Sí para continuar de todos modos o en No para volver</translation>
     <message>
         <source>%1 (missing)</source>
         <extracomment>A desktop file started at login that is no longer there; %1 is its path</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (no encontrado)</translation>
     </message>
     <message>
         <source>%1
@@ -1114,7 +1118,7 @@ El resto de la configuración se ha guardado.</translation>
     <name>GioTrash</name>
     <message>
         <source>The file could not be moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>No se pudo mover el archivo a la papelera</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1137,7 @@ El resto de la configuración se ha guardado.</translation>
     </message>
     <message>
         <source>Adding Programs to your Desktop File</source>
-        <translation>Añadir programas a su archivo de escritorio</translation>
+        <translation>Añadir programas al archivo de escritorio</translation>
     </message>
     <message>
         <source>Make sure that each program that you wish to add has a shortcut.  The shortcut should reside on your current desktop or in a folder. For information on creating shortcuts, click on Start-Help within Windows and look up the procedures for creating a shortcut.</source>
@@ -1141,7 +1145,7 @@ El resto de la configuración se ha guardado.</translation>
     </message>
     <message>
         <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the "Shortcut to Launch" section.</source>
-        <translation>Después, arrastre el acceso directo y suéltelo sobre la diana. Los datos del acceso directo aparecerán en la sección «Acceso directo para iniciar».</translation>
+        <translation>Después, arrastre el acceso directo y suéltelo sobre la diana. Los datos del acceso directo aparecerán en la sección «Acceso directo».</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1153,11 +1157,11 @@ El resto de la configuración se ha guardado.</translation>
     </message>
     <message>
         <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select "Copy."  This copies the picture to the clipboard.  Click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
-        <translation>La forma más fácil de conseguir una imagen es abrir el sitio web del fabricante del programa y buscar la imagen que mejor lo represente. Haga clic con el botón derecho en la imagen y elija «Copiar». Así la imagen se copia en el portapapeles. Haga clic en el botón «Pegar una imagen del portapapeles» de la sección «Añadir una imagen» y guarde la imagen.</translation>
+        <translation>La forma más fácil de conseguir una imagen es abrir el sitio web del fabricante del programa y buscar la imagen que mejor lo represente. Haga clic con el botón derecho en la imagen y elija «Copiar». Así la imagen se copia en el portapapeles. Haga clic en el botón «Pegar una imagen del portapapeles» de la sección «Imagen» y guarde la imagen.</translation>
     </message>
     <message>
         <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the "Alt-Print Screen" keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
-        <translation>Otra forma sencilla de capturar una imagen es abrir el programa que piensa añadir y, cuando aparezca una pantalla que lo represente bien, pulsar a la vez las teclas «Alt» e «Impr Pant». Así lo que se ve en la pantalla se copia en el portapapeles. Después haga clic en el botón «Pegar una imagen del portapapeles» de la sección «Añadir una imagen» y guarde la imagen.</translation>
+        <translation>Otra forma sencilla de capturar una imagen es abrir el programa que piensa añadir y, cuando aparezca una pantalla que lo represente bien, pulsar a la vez las teclas «Alt» e «Impr Pant». Así lo que se ve en la pantalla se copia en el portapapeles. Después haga clic en el botón «Pegar una imagen del portapapeles» de la sección «Imagen» y guarde la imagen.</translation>
     </message>
     <message>
         <source>The other way to add a graphic is to open up a folder where a graphic already exists using "My Computer" and then drag and drop the filename of the graphic onto the target.</source>
@@ -1191,14 +1195,18 @@ El resto de la configuración se ha guardado.</translation>
 It is the file %1
 Open it with a web browser to read it.</source>
         <extracomment>%1 is the user guide's path</extracomment>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir la guía del usuario.
+Es el archivo %1
+Ábralo con un navegador web para leerlo.</translation>
     </message>
     <message>
         <source>The user guide could not be opened (%1).
 It is the file %2
 Open it with a web browser to read it.</source>
         <extracomment>%1 says why the guide could not be opened, %2 is its path</extracomment>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir la guía del usuario (%1).
+Es el archivo %2
+Ábralo con un navegador web para leerlo.</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1219,7 @@ Open it with a web browser to read it.</source>
     <message>
         <source>Space Key</source>
         <extracomment>A key of the keyboard, as a scan key.</extracomment>
-        <translation>Tecla Espacio</translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -1231,12 +1239,12 @@ Open it with a web browser to read it.</source>
     <message>
         <source>Left Arrow</source>
         <extracomment>A key of the keyboard, as a scan key.</extracomment>
-        <translation>Flecha izquierda</translation>
+        <translation>Flecha izq.</translation>
     </message>
     <message>
         <source>Right Arrow</source>
         <extracomment>A key of the keyboard, as a scan key.</extracomment>
-        <translation>Flecha derecha</translation>
+        <translation>Flecha der.</translation>
     </message>
     <message>
         <source>Up Arrow</source>
@@ -1251,7 +1259,7 @@ Open it with a web browser to read it.</source>
     <message>
         <source>Left Click</source>
         <extracomment>A click of the mouse or a touch of the screen, as the scan key.</extracomment>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic o toque</translation>
     </message>
 </context>
 <context>
@@ -1384,13 +1392,15 @@ No se ha escrito nada.</translation>
         <source>The name "%1" cannot be used for a picture file.
 Type a shorter name.</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
-        <translation type="unfinished" />
+        <translation>El nombre «%1» no se puede usar para un archivo de imagen.
+Escriba un nombre más corto.</translation>
     </message>
     <message>
         <source>The name "%1" cannot be used for a picture file.
 Type a name that does not start with a dot, without ".." and without any of these characters: \ / : * ? " &lt; &gt; |</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
-        <translation type="unfinished" />
+        <translation>El nombre «%1» no se puede usar para un archivo de imagen.
+Escriba un nombre que no empiece por un punto, sin «..» y sin ninguno de estos caracteres: \ / : * ? " &lt; &gt; |</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1424,7 @@ Type a name that does not start with a dot, without ".." and without any of thes
     <message>
         <source>%1 (runs in a terminal)</source>
         <extracomment>%1 is a program's name.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (se ejecuta en un terminal)</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -1489,7 +1499,7 @@ No se podrán guardar archivos de escritorio en ella hasta que pueda; lo que ya 
     <name>RunChooser</name>
     <message>
         <source>Select a Desktop File</source>
-        <translation>Seleccione un archivo de escritorio</translation>
+        <translation>Elija un archivo de escritorio</translation>
     </message>
     <message>
         <source>Desktop files</source>
@@ -1523,22 +1533,22 @@ No se podrán guardar archivos de escritorio en ella hasta que pueda; lo que ya 
     <message>
         <source>Desktop Filename = %1    Scan Type = Step Scanning with 2 switches.    The %2 scans and any other key will launch the program</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 the scan key.</extracomment>
-        <translation type="unfinished" />
+        <translation>Archivo de escritorio = %1    Tipo de barrido = Barrido paso a paso con 2 pulsadores.    %2 hace avanzar el barrido y cualquier otra tecla inicia el programa</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Scan Type = Timed Scanning.    Scanning Rate = %2 seconds.   Pressing any key will launch the program</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.</extracomment>
-        <translation type="unfinished" />
+        <translation>Archivo de escritorio = %1    Tipo de barrido = Barrido automático.    Velocidad de barrido = %2 segundos.   Al pulsar cualquier tecla se inicia el programa</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Scan Type = Step Scanning with 1 switch.   Pressing any key will scan.    Waiting %2 seconds will run the program.</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.</extracomment>
-        <translation type="unfinished" />
+        <translation>Archivo de escritorio = %1    Tipo de barrido = Barrido paso a paso con 1 pulsador.   Cualquier tecla hace avanzar el barrido.    Si espera %2 segundos, se inicia el programa.</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Program launched by clicking the mouse or pressing a touch screen directly on the program.  </source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file.</extracomment>
-        <translation type="unfinished" />
+        <translation>Archivo de escritorio = %1    El programa se inicia haciendo clic con el ratón o tocando directamente el programa en la pantalla táctil.  </translation>
     </message>
     <message>
         <source>Desktop Filename = %1</source>
@@ -1574,7 +1584,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     <message>
         <source>Press the switch, click the mouse or press any key to continue</source>
         <extracomment>Shown on the panel after a program was started, and read aloud.</extracomment>
-        <translation>Presione el pulsador, haga clic con el ratón o pulse cualquier tecla para continuar</translation>
+        <translation>Presione el pulsador, haga clic o pulse una tecla para continuar</translation>
     </message>
     <message>
         <source>Scanning has paused. Press the switch to go on.</source>
@@ -1601,7 +1611,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>Enter a Filename to Save</source>
-        <translation>Escriba un nombre de archivo para guardar</translation>
+        <translation>Escriba un nombre</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -1636,9 +1646,9 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>A slider's value from 2 to 10 seconds; 1 is "1 second".</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -1656,7 +1666,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>Key Emulations</source>
-        <translation>Emulación de teclas</translation>
+        <translation>Emular teclas</translation>
     </message>
     <message>
         <source>Timed Scanning</source>
@@ -1712,7 +1722,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation>Más pequeño</translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Move the slider to adjust size</source>
@@ -1720,7 +1730,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation>Más grande</translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Scanning Color</source>
@@ -1838,30 +1848,30 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     <message>
         <source>Held %1, first press.</source>
         <extracomment>%1 is how long the switch was held</extracomment>
-        <translation type="unfinished" />
+        <translation>Mantenida %1, primera pulsación.</translation>
     </message>
     <message>
         <source>Held %1, %2 after the press before.</source>
         <extracomment>%1 is how long the switch was held, %2 the time since the press before</extracomment>
-        <translation type="unfinished" />
+        <translation>Mantenida %1, %2 después de la pulsación anterior.</translation>
     </message>
     <message>
         <source>Acceptance time: taken.</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de aceptación: se acepta.</translation>
     </message>
     <message>
         <source>Acceptance time: ignored, shorter than %1.</source>
         <extracomment>%1 is the acceptance time set</extracomment>
-        <translation type="unfinished" />
+        <translation>Tiempo de aceptación: se ignora, dura menos de %1.</translation>
     </message>
     <message>
         <source>Lock-out: taken.</source>
-        <translation type="unfinished" />
+        <translation>Pausa de seguridad: se acepta.</translation>
     </message>
     <message>
         <source>Lock-out: ignored, within %1 of a program starting.</source>
         <extracomment>%1 is the lock-out time set</extracomment>
-        <translation type="unfinished" />
+        <translation>Pausa de seguridad: se ignora, llega menos de %1 después de iniciarse un programa.</translation>
     </message>
     <message>
         <source>Switch down...</source>
@@ -1870,7 +1880,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>One press tried: %1 is the key or button pressed, %2 what became of the press</extracomment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1887,7 +1897,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     <message>
         <source>cancelled</source>
         <extracomment>A picture no longer wanted, whose decoding stopped</extracomment>
-        <translation type="unfinished" />
+        <translation>se ha cancelado</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1926,7 @@ Compruebe que esta carpeta existe y que puede escribir en ella; la configuració
     <message>
         <source>its folder could not be made</source>
         <extracomment>Why the settings could not be saved.</extracomment>
-        <translation type="unfinished" />
+        <translation>no se pudo crear su carpeta</translation>
     </message>
 </context>
 <context>

@@ -173,12 +173,12 @@
     <message>
         <source>%1 %2 seconds (%3 to %4): %5 is used</source>
         <extracomment>A line of the out-of-range message: %1 is the setting, %2 its value, %3 to %4 the range it must lie in, %5 the value used instead.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 secondes (de %3 à %4) : on utilise %5</translation>
     </message>
     <message>
         <source>%1 %2 (%3 to %4): %5 is used</source>
         <extracomment>A line of the out-of-range message: %1 is the setting, %2 its value, %3 to %4 the range it must lie in, %5 the value used instead.</extracomment>
-        <translation>%1 %2 (%3 à %4) : %5 est utilisé</translation>
+        <translation>%1 %2 (de %3 à %4) : on utilise %5</translation>
     </message>
     <message>
         <source>Some settings of the desktop file %1 are out of range:
@@ -208,19 +208,22 @@
         <source>The desktop file cannot be saved: the shortcut of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Le fichier de bureau ne peut pas être enregistré : le raccourci de l'entrée %1 désigne un fichier dont le nom contient un saut de ligne, ce qu'un fichier de bureau ne peut pas conserver.
+Effacez ce raccourci et choisissez un fichier dont le nom ne contient pas de saut de ligne.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the graphic file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Le fichier de bureau ne peut pas être enregistré : le fichier image de l'entrée %1 a un nom qui contient un saut de ligne, ce qu'un fichier de bureau ne peut pas conserver.
+Effacez ce fichier image et choisissez un fichier dont le nom ne contient pas de saut de ligne.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the wave file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation type="unfinished" />
+        <translation>Le fichier de bureau ne peut pas être enregistré : le fichier son de l'entrée %1 a un nom qui contient un saut de ligne, ce qu'un fichier de bureau ne peut pas conserver.
+Effacez ce fichier son et choisissez un fichier dont le nom ne contient pas de saut de ligne.</translation>
     </message>
     <message>
         <source>File must contain at least two entries</source>
@@ -427,7 +430,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
         <source>Phonetic spelling for synthesized speech (optional)
 --------------&gt;</source>
         <extracomment>The arrow on its own line points right, at the text box beside it.</extracomment>
-        <translation>Écriture phonétique pour la synthèse vocale (facultatif)
+        <translation>Écriture phonétique pour la synthèse vocale (facultative)
 --------------&gt;</translation>
     </message>
     <message>
@@ -643,7 +646,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Free software: GPL 3 or later</source>
-        <translation>Logiciel libre : GPL 3 ou ultérieure</translation>
+        <translation>Logiciel libre : GPL 3 ou version ultérieure</translation>
     </message>
     <message>
         <source>The Tilemate contributors</source>
@@ -709,7 +712,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>A new language is used from the next start of Tilemate.</source>
-        <translation>Une nouvelle langue s’applique au prochain démarrage de Tilemate.</translation>
+        <translation>Une nouvelle langue s'applique au prochain démarrage de Tilemate.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -717,7 +720,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation>Comme sur l’ordinateur</translation>
+        <translation>Comme sur l'ordinateur</translation>
     </message>
     <message>
         <source>Follow the language: %1</source>
@@ -782,7 +785,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Scan by ro&amp;ws, then tiles</source>
-        <translation>Défiler par &amp;lignes, puis par cases</translation>
+        <translation>Défiler par lig&amp;nes, puis par cases</translation>
     </message>
     <message>
         <source>One-switch scanning w&amp;aits for a first press</source>
@@ -815,7 +818,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Width of a border in the highlight colour, in pixels</source>
-        <translation>Largeur d'une bordure de la couleur de surbrillance, en pixels</translation>
+        <translation>Largeur de la bordure de surbrillance, en pixels</translation>
     </message>
     <message>
         <source>&amp;Darken the tiles that are not highlighted</source>
@@ -831,7 +834,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Show the time ru&amp;nning</source>
-        <translation>Mo&amp;ntrer le temps qui s'écoule</translation>
+        <translation>Montrer le temps &amp;qui s'écoule</translation>
     </message>
     <message>
         <source>F&amp;lash the tile when its program starts</source>
@@ -928,7 +931,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     <message>
         <source>Some values in %1 could not be used as they stood and are shown with their nearest allowed value or their default: %2.</source>
         <extracomment>%1 is the settings file's path, %2 the names of the settings, separated by commas</extracomment>
-        <translation>Certaines valeurs de %1 n'ont pas pu être utilisées telles quelles : elles sont affichées avec la valeur permise la plus proche ou leur valeur par défaut : %2.</translation>
+        <translation>Certaines valeurs de %1 n'ont pas pu être utilisées telles quelles et sont affichées avec la valeur permise la plus proche ou leur valeur par défaut : %2.</translation>
     </message>
     <message>
         <source>this is a test</source>
@@ -943,7 +946,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     <message>
         <source>none</source>
         <comment>no desktop file started at login</comment>
-        <translation>aucune</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>(custom)</source>
@@ -1115,7 +1118,7 @@ Les autres réglages ont été enregistrés.</translation>
     <name>GioTrash</name>
     <message>
         <source>The file could not be moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>Le fichier n'a pas pu être placé dans la corbeille</translation>
     </message>
 </context>
 <context>
@@ -1276,7 +1279,7 @@ Vérifiez que vous pouvez écrire dans ce dossier ; rien n'a été modifié.</t
     <message>
         <source>the folder could not be made</source>
         <extracomment>Why the login entry could not be written.</extracomment>
-        <translation type="unfinished" />
+        <translation>le dossier n'a pas pu être créé</translation>
     </message>
     <message>
         <source>Tilemate could not stop starting a desktop file at login, because it could not remove %1 (%2).
@@ -1643,9 +1646,9 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>A slider's value from 2 to 10 seconds; 1 is "1 second".</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
@@ -1845,30 +1848,30 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <message>
         <source>Held %1, first press.</source>
         <extracomment>%1 is how long the switch was held</extracomment>
-        <translation type="unfinished" />
+        <translation>Maintenu %1, premier appui.</translation>
     </message>
     <message>
         <source>Held %1, %2 after the press before.</source>
         <extracomment>%1 is how long the switch was held, %2 the time since the press before</extracomment>
-        <translation type="unfinished" />
+        <translation>Maintenu %1, %2 après l'appui précédent.</translation>
     </message>
     <message>
         <source>Acceptance time: taken.</source>
-        <translation type="unfinished" />
+        <translation>Temps d'acceptation : retenu.</translation>
     </message>
     <message>
         <source>Acceptance time: ignored, shorter than %1.</source>
         <extracomment>%1 is the acceptance time set</extracomment>
-        <translation type="unfinished" />
+        <translation>Temps d'acceptation : ignoré, plus court que %1.</translation>
     </message>
     <message>
         <source>Lock-out: taken.</source>
-        <translation type="unfinished" />
+        <translation>Blocage : retenu.</translation>
     </message>
     <message>
         <source>Lock-out: ignored, within %1 of a program starting.</source>
         <extracomment>%1 is the lock-out time set</extracomment>
-        <translation type="unfinished" />
+        <translation>Blocage : ignoré, moins de %1 après le lancement d'un programme.</translation>
     </message>
     <message>
         <source>Switch down...</source>
@@ -1923,7 +1926,7 @@ Vérifiez que ce dossier existe et que vous pouvez y écrire ; les réglages af
     <message>
         <source>its folder could not be made</source>
         <extracomment>Why the settings could not be saved.</extracomment>
-        <translation type="unfinished" />
+        <translation>son dossier n'a pas pu être créé</translation>
     </message>
 </context>
 <context>

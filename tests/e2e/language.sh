@@ -39,5 +39,5 @@ expect() { # $1: what the query in the other arguments must print (a grep patter
 }
 expect '^Datei\|Sprachausgabe\|Einstellungen\|Mitwirkende\|Hilfe$' menubar
 echo "ok: the menu bar is German"
-expect "$INFO_LINE_DE" labels
+expect "^Desktop-Datei = three\.swd .*Schrittweises Scanning mit 2 Tastern\..*Scan-Taste: .*Jede andere Taste startet das Programm" labels
 echo "ok: the run's information line is German"
