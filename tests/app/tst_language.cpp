@@ -3,11 +3,13 @@
 #include "MainWindowFixture.h"
 #include "app/FormSettings.h"
 #include "platform/Language.h"
+#include "run/RunLayout.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,6 +36,8 @@ private slots:
     void chosenFromTheDesktopOrTheUser();
     void germanIsInstalledForOurTextsAndQtsButtons();
     void aLanguageWithoutTranslationKeepsEnglish();
+    void eachLanguageReachesEveryKindOfText_data();
+    void eachLanguageReachesEveryKindOfText();
     void theLanguagesVoiceSpeaksUnlessTheUserChoseOne_data();
     void theLanguagesVoiceSpeaksUnlessTheUserChoseOne();
 };
@@ -120,6 +124,80 @@ void TestLanguage::aLanguageWithoutTranslationKeepsEnglish()
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     QCOMPARE(QCoreApplication::translate("FormSettings", "Follow the desktop"), QStringLiteral("Follow the desktop"));
+}
+
+// Through the translations the build made: the banner's menus, a box of Qt's own, the run's information line
+// built from its pieces, the settings window's title, and the voice that speaks.
+void TestLanguage::eachLanguageReachesEveryKindOfText_data()
+{
+    QTest::addColumn<QString>("desktop"); // LANG
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("no");      // a question's No button
+    QTest::addColumn<QString>("infoLine");
+    QTest::addColumn<QString>("settingsTitle");
+    QTest::addColumn<QString>("voice");
+
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << QStringList{"Datei", "Sprachausgabe", "Einstellungen", "Mitwirkende", "Hilfe"}
+                            << "&Nein"
+                            << "Desktop-Datei = Spiele.swd    Scan-Art = Automatisches Scanning.    "
+                               "Scan-Geschwindigkeit = 3 s.   Jede Taste startet das Programm"
+                            << "Taster- und Anzeigeeinstellungen" << "de";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << QStringList{"Fichier", "Parole", "Réglages", "Crédits", "Aide"} << "&Non"
+                            << "Fichier de bureau = Spiele.swd    Type de défilement = Défilement automatique.    "
+                               "Intervalle de défilement = 3 secondes.   Une pression sur n'importe quelle touche "
+                               "lancera le programme"
+                            << "Réglages du contacteur et de l'affichage" << "fr";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << QStringList{"Archivo", "Voz", "Configuración", "Créditos", "Ayuda"} << "&No"
+                             << "Archivo de escritorio = Spiele.swd    Tipo de barrido = Barrido automático.    "
+                                "Velocidad de barrido = 3 segundos.   Al pulsar cualquier tecla se inicia el programa"
+                             << "Configuración del pulsador y de la pantalla" << "es";
+    QTest::newRow("Italian, which has no translation: English, in an Italian voice")
+        << "it_IT.UTF-8" << QStringList{"File", "Speech", "Settings", "Credits", "Help"} << "&No"
+        << "Desktop Filename = Spiele.swd    Scan Type = Timed Scanning.    Scanning Rate = 3 seconds.   "
+           "Pressing any key will launch the program"
+        << "Switch and Display Settings" << "it";
+}
+
+void TestLanguage::eachLanguageReachesEveryKindOfText()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, no);
+    QFETCH(QString, infoLine);
+    QFETCH(QString, settingsTitle);
+    QFETCH(QString, voice);
+    const Language::Choice language = Language::choose({}, {desktop});
+    QCOMPARE(language.voice, voice);
+    Language::installTranslations(*qApp, language.texts, {translationsOfTheBuild()});
+
+    MainWindowFixture f;
+    QStringList shown;
+    for (QAction* menu : f.form->menuBar()->actions())
+        if (menu->isVisible())
+            shown << menu->text().remove(QLatin1Char('&'));
+    QCOMPARE(shown, menus);
+
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QCOMPARE(buttons.button(QDialogButtonBox::No)->text(), no);
+
+    AppState state;
+    state.keyCodeTable.fill();
+    state.desktopFileName = QStringLiteral("Spiele.swd");
+    state.scanType = 2;
+    state.scanRateSeconds = 3;
+    QCOMPARE(informationLine(state), infoLine);
+
+    CallLog log;
+    RecordingMessageBoxes messages{&log};
+    FakeSpeechSynth speech{&log};
+    ManualClock clock;
+    QTemporaryDir dir;
+    FormSettings window({}, {}, dir.filePath(QStringLiteral("tilemate.conf")),
+                        {speech, messages, clock, {}, nullptr, {}, voice}, nullptr);
+    QCOMPARE(window.windowTitle(), settingsTitle);
 }
 
 void TestLanguage::theLanguagesVoiceSpeaksUnlessTheUserChoseOne_data()
