@@ -282,7 +282,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Entry Scrollbar</source>
-        <translation>Eintrags-Bildlaufleiste</translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>The Graphic file %1 could not be read for entry %2 (%3)

@@ -260,11 +260,11 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     <name>EditorMode</name>
     <message>
         <source>Move Entry Up</source>
-        <translation>Monter l'entrée</translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Entry Down</source>
-        <translation>Descendre l'entrée</translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Clear Entry</source>
@@ -282,7 +282,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Entry Scrollbar</source>
-        <translation>Barre des entrées</translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <source>The Graphic file %1 could not be read for entry %2 (%3)
@@ -346,7 +346,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Program Name</source>
-        <translation>Nom du programme</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Shortcut to Launch</source>
@@ -371,7 +371,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     <message>
         <source>Required</source>
         <extracomment>Beside a section's title: the section must be filled in.</extracomment>
-        <translation>Obligatoire</translation>
+        <translation>Requis</translation>
     </message>
     <message>
         <source>Shortcut Filename</source>
@@ -379,7 +379,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Add a Graphic</source>
-        <translation>Ajouter une image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Clear the graphic</source>
@@ -392,7 +392,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     <message>
         <source>Optional</source>
         <extracomment>Beside a section's title: the section may be left empty.</extracomment>
-        <translation>Facultatif</translation>
+        <translation>Optionnel</translation>
     </message>
     <message>
         <source>Paste a Graphic from the Clipboard</source>
@@ -400,7 +400,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Graphic Preview</source>
-        <translation>Aperçu de l'image</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Graphic Filename</source>
@@ -424,7 +424,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Click here to test auditory playback</source>
-        <translation>Cliquez ici pour tester l'annonce sonore</translation>
+        <translation>Tester l&apos;annonce sonore</translation>
     </message>
     <message>
         <source>Phonetic spelling for synthesized speech (optional)
