@@ -26,6 +26,16 @@ start_xsession() {
   export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 
+# For a failure's report: whether the X server and the window manager still run, and the ends of their logs.
+report_xsession() {
+  local names=(Xvfb openbox)
+  for ((i = 0; i < ${#xsession_pids[@]}; i++)); do
+    if kill -0 "${xsession_pids[i]}" 2>/dev/null; then echo "${names[i]} is running" >&2
+    else echo "${names[i]} has ended" >&2; fi
+  done
+  tail -n 20 "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null || true
+}
+
 # Kills what start_xsession started, the last first.
 stop_xsession() {
   for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do kill "${xsession_pids[i]}" 2>/dev/null || true; done

@@ -23,6 +23,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   cat "$work/tilemate.log" >&2 2>/dev/null || true
+  report_xsession
   exit 1
 }
 
