@@ -43,8 +43,15 @@ void PictureLoader::start()
 QList<TilePicture> PictureLoader::loadAll()
 {
     std::vector<TilePicture> pictures(static_cast<size_t>(m_count));
-    for (int i = 0; i < m_count; ++i)
-        m_pool.start([this, i, &pictures] { pictures[size_t(i)] = m_job(i, *m_cancelled); });
+    // The waiting thread decodes too, as one of the machine's cores, instead of idling beside the pool.
+    std::atomic<int> next{0};
+    const auto work = [this, &pictures, &next] {
+        for (int i = next++; i < m_count; i = next++)
+            pictures[size_t(i)] = m_job(i, *m_cancelled);
+    };
+    for (int t = 1; t < std::min(threadCount(), m_count); ++t)
+        m_pool.start(work);
+    work();
     m_pool.waitForDone();
     m_delivered = m_count;
     return QList<TilePicture>(pictures.begin(), pictures.end());
