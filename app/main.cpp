@@ -103,7 +103,6 @@ int main(int argc, char* argv[])
     services.messages = &messages;
     const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
     services.folder = folder.folder;
-    QApplication::setWindowIcon(QIcon(folder.folder.file(QStringLiteral("tilemate.png"))));
     // A new user meets a desktop to try instead of an empty list.
     if (folder.firstStart)
         writeSampleDesktop(folder.folder.path(), apps.installedApps());
@@ -136,7 +135,10 @@ int main(int argc, char* argv[])
 
     Form1 window(services);
     messages.setParent(&window);
-    afterFirstPaint(&window, [&voice, &joysticks, &window] {
+    const QString icon = folder.folder.file(QStringLiteral("tilemate.png"));
+    afterFirstPaint(&window, [&voice, &joysticks, &window, icon] {
+        // Scaling the icon for the window manager took a tenth of the time to the banner; it may come after.
+        QApplication::setWindowIcon(QIcon(icon));
         voice.openDevice();
         EspeakSpeech::startEngine();
         joysticks.setUpNow();
