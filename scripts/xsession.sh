@@ -11,11 +11,12 @@ wait_for() {
 }
 
 # Starts Xvfb (1024 x 768) with openbox, so maximised windows keep their size, and a private runtime folder.
+# The server never resets as its last client leaves: a program started just then could find no display.
 start_xsession() {
   mkdir -p "$work/runtime"
   chmod 700 "$work/runtime"
   exec 5> >(read -r n; echo "$n" > "$work/display")
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
   xsession_pids+=($!)
   wait_for 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(cat "$work/display")

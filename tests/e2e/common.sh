@@ -27,9 +27,10 @@ wait_for() {
 }
 # An X server at 1024 x 768 (or the size $1, as WIDTHxHEIGHT) with a window manager, as a user's session has;
 # exports DISPLAY.
+# The server never resets as its last client leaves: a program started just then could find no display.
 start_display() {
   exec 5> >(read -r n; echo "$n" > "$work/display")
-  Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
   pids+=($!)
   wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$(cat "$work/display")
