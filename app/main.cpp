@@ -1,12 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/FirstPaint.h"
 #include "app/Form1.h"
+#include "app/LazyMedia.h"
 #include "document/UserSettings.h"
 #include "editor/PastePanel.h"
 #include "editor/SampleDesktop.h"
-#include "platform/AudioVoice.h"
 #include "platform/Clock.h"
-#include "platform/EspeakSpeech.h"
 #include "platform/GioAppCatalog.h"
 #include "platform/GioShell.h"
 #include "platform/GioTrash.h"
@@ -14,8 +13,6 @@
 #include "platform/LoginStart.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
-#include "platform/SdlJoystickInput.h"
-#include "platform/SdlSoundOutput.h"
 #ifndef Q_OS_WIN
 #include "platform/XcbSwitchWatch.h"
 #include "platform/XcbWindowControl.h"
@@ -24,6 +21,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QTimer>
 
@@ -39,6 +37,14 @@ Language::Choice installLanguage(QCoreApplication& app)
         Language::ofDesktop(readUserSettings(defaultUserSettingsPath()).settings.language);
     Language::installTranslations(app, language.texts, {ProgramFolder::translationsOfApplication()});
     return language;
+}
+
+// Beside the executable in a build or a portable folder, else where the package installs it.
+QStringList mediaModules()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {dir + QStringLiteral("/tilemate-media"),
+            QDir::cleanPath(dir + QStringLiteral("/" TILEMATE_INSTALLED_MODULES "/tilemate-media"))};
 }
 
 void print(const CommandLine& command)
@@ -92,13 +98,9 @@ int main(int argc, char* argv[])
     GioShell shell;
     GioTrash trash;
     GioAppCatalog apps;
-    // One voice for wave files and speech; it outlives the window that plays through it. The sound device, the
-    // speech engine and the controllers are set up once the window is on the screen (a sound wanted before
-    // opens the device itself).
-    AudioVoice voice(SetUp::Later);
-    SdlSoundOutput sound(voice);
-    EspeakSpeech speech(voice, SetUp::Later);
-    SdlJoystickInput joysticks(SetUp::Later);
+    // Sound, speech and controllers outlive the window that uses them. Their module is loaded and set up once
+    // the window is on the screen (a sound wanted before loads it itself).
+    LazyMedia media(mediaModules());
     Services services;
     services.messages = &messages;
     const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
@@ -110,14 +112,14 @@ int main(int argc, char* argv[])
     services.shell = &shell;
     services.trash = &trash;
     services.apps = &apps;
-    services.sound = &sound;
-    services.speech = &speech;
+    services.sound = &media.sound();
+    services.speech = &media.speech();
     services.settingsFile = defaultUserSettingsPath();
 #ifndef Q_OS_WIN
     // Offered where the session reads freedesktop autostart entries.
     services.loginEntry = LoginStart::defaultEntryPath();
 #endif
-    services.joysticks = &joysticks;
+    services.joysticks = &media.joysticks();
 #ifndef Q_OS_WIN
     // Only where the window itself is an X11 window can the window manager bring it forward; under Wayland
     // the settings window says the way back from a program is not there.
@@ -136,12 +138,10 @@ int main(int argc, char* argv[])
     Form1 window(services);
     messages.setParent(&window);
     const QString icon = folder.folder.file(QStringLiteral("tilemate.png"));
-    afterFirstPaint(&window, [&voice, &joysticks, &window, icon] {
+    afterFirstPaint(&window, [&media, &window, icon] {
         // Scaling the icon for the window manager took a tenth of the time to the banner; it may come after.
         QApplication::setWindowIcon(QIcon(icon));
-        voice.openDevice();
-        EspeakSpeech::startEngine();
-        joysticks.setUpNow();
+        media.setUpNow();
         window.editorMode(); // made now, so the editor opens as fast as ever
     });
     // A run's window is first mapped maximised (or full screen): shown first at the banner's size, the window

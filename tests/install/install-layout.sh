@@ -22,6 +22,11 @@ for f in bin/tilemate \
   [[ -f "$prefix/$f" ]] || fail "$f is not installed"
 done
 [[ -x "$prefix/bin/tilemate" ]] || fail "bin/tilemate cannot be run"
+# Sound, speech and controllers come from a module the program loads after its first window, so that its start
+# does not wait for the libraries they need.
+[[ -n "$(find "$prefix"/lib* -path '*/tilemate/libtilemate-media.so')" ]] || fail "the media module is not installed"
+! readelf -d "$prefix/bin/tilemate" | grep -E 'NEEDED.*(SDL2|espeak-ng|sndfile|pulse)' ||
+  fail "bin/tilemate loads the media libraries itself"
 # Only the assets go to share/tilemate: no executable and no desktop file from a used build folder.
 [[ -z "$(find "$prefix/share/tilemate" -name '*.swd' -o -type f -name tilemate)" ]] ||
   fail "share/tilemate holds more than the assets"

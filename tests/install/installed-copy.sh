@@ -83,6 +83,7 @@ sleep 1.5
 xdotool key --window "$win" Return
 wait_for 10 test -e "$work/markers/marker-0" || fail "the desktop file in the data folder did not run"
 [[ ! -e "$work/markers/marker-1" ]] || fail "the wrong entry started"
+! grep -q "cannot play sounds" "$work/tilemate.log" || fail "the installed program did not find its media module"
 echo "ok: first start seeded the data folder and ran a desktop file from it"
 
 # Second start: a checkers.jpg the user changed stays as it is; a deleted asset comes back.
