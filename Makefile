@@ -24,6 +24,11 @@ FUZZ_BUILD ?= build-fuzz
 # Allocation stacks are not recorded while fuzzing (a third of the time went to them); a crash's own stack is
 # still printed, and running the saved input again with ASAN_OPTIONS unset shows where it was allocated.
 FUZZ_ASAN_OPTIONS ?= malloc_context_size=0
+# Past half of the memory limit libFuzzer would empty the sanitizer's quarantine (256 MB) and hand its memory
+# back every second, so every input after it ran on fresh pages and the rate fell by a third; the limit itself
+# still holds. An input runs in well under a second: one that takes 10 s is a hang and is saved as one (left to
+# libFuzzer's 20 minutes, a hang would stall the whole run and be reported as nothing).
+FUZZ_FLAGS ?= -rss_limit_mb=1024 -purge_allocator_interval=-1 -timeout=10
 
 .PHONY: deps build run test package bench clean fuzz fuzz-keep
 
@@ -50,7 +55,7 @@ fuzz:
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t for $(FUZZ_SECONDS) s"; \
 	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
-	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 \
+	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
 	    -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
 	done
