@@ -2,6 +2,8 @@
 
 #include "document/TextCodec.h"
 
+#include <utility>
+
 namespace DesktopFileFormat {
 
 namespace {
@@ -37,6 +39,8 @@ QByteArray write(const DesktopFile& file)
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
+    // Sized once: a file of many short lines would otherwise regrow the list many times.
+    lines.reserve(text.count(QLatin1Char('\r')) + text.count(QLatin1Char('\n')) + 1);
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -73,6 +77,7 @@ Parsed parse(const QByteArray& bytes)
         }
         parsed.values[i] = value;
     }
+    parsed.entries.reserve((lines.size() - SettingLines + LinesPerEntry - 1) / LinesPerEntry);
     for (qsizetype first = SettingLines; first < lines.size(); first += LinesPerEntry) {
         const qsizetype available = std::min<qsizetype>(LinesPerEntry, lines.size() - first);
         QString fields[LinesPerEntry];
@@ -83,7 +88,8 @@ Parsed parse(const QByteArray& bytes)
         }
         if (available < LinesPerEntry && !anyText)
             break;
-        parsed.entries.append({fields[0], fields[1], fields[2], fields[3], fields[4]});
+        parsed.entries.append({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
+                               std::move(fields[3]), std::move(fields[4])});
         parsed.lastEntryLines = int(available);
     }
     return parsed;

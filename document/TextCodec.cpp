@@ -38,6 +38,12 @@ QString line(QByteArrayView bytes, bool first)
 
 QString decode(const QByteArray& bytes)
 {
+    // Line ends are single ASCII bytes, so the file is valid UTF-8 exactly when each line is: most files are
+    // decoded in one pass instead of a decoder per line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString whole = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return whole;
     // Line ends are the same bytes in both encodings and stay in the text for the caller to split on.
     QString text;
     text.reserve(bytes.size());
