@@ -95,8 +95,9 @@ qint64 XcbWindowControl::processOf(quint32 window)
     if (!ids)
         return 0;
     for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem; xcb_res_client_id_value_next(&it)) {
-        if (it.data->spec.mask == XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID &&
-            xcb_res_client_id_value_value_length(it.data) == 1)
+        // Each id: which client and what kind of value, then how long its values are.
+        [[maybe_unused]] const auto& [id, valueBytes] = *it.data;
+        if (id.mask == XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID && xcb_res_client_id_value_value_length(it.data) == 1)
             return *xcb_res_client_id_value_value(it.data);
     }
     return 0;
