@@ -1,6 +1,7 @@
 #include "platform/WaveTrack.h"
 
 #include "platform/FileAccess.h"
+#include "platform/RiffLists.h"
 #include "platform/SampleConverter.h"
 
 #include <QFile>
@@ -12,8 +13,8 @@
 namespace {
 constexpr sf_count_t ChunkFrames = 1024;
 
-// libsndfile reads the wave through the device, whatever it is: a file, or bytes in memory. A position past the
-// end is allowed, as in a file, and reads nothing there.
+// libsndfile reads the wave through the device, whatever it is: a file, or bytes in memory. A position past
+// the end is allowed, as in a file, and reads nothing there.
 struct DeviceReader {
     QIODevice* device = nullptr;
     qint64 position = 0;
@@ -94,6 +95,8 @@ std::shared_ptr<WaveTrack> WaveTrack::open(const QString& path, bool loop, Audio
 
 std::shared_ptr<WaveTrack> WaveTrack::open(std::unique_ptr<QIODevice> device, bool loop, AudioVoice::Format out)
 {
+    if (!RiffLists::areSafe(*device))
+        return nullptr;
     auto d = std::make_unique<Decoder>();
     d->device = std::move(device);
     d->reader.device = d->device.get();

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-bool ToneWave::write(const QString& path, int format, int rate, int channels, double seconds,
-                     double frequency)
+bool ToneWave::write(const QString& path, int format, int rate, int channels, double seconds, double frequency,
+                     const char* title)
 {
     SF_INFO info{};
     info.samplerate = rate;
@@ -23,7 +23,10 @@ bool ToneWave::write(const QString& path, int format, int rate, int channels, do
         for (int c = 0; c < channels; ++c)
             data[size_t(i) * size_t(channels) + size_t(c)] =
                 float(0.5 * std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
-    const bool ok = sf_writef_float(file, data.data(), frames) == frames;
+    bool ok = sf_writef_float(file, data.data(), frames) == frames;
+    // Set after the samples, the title goes in a LIST chunk at the end, as many recorders write it.
+    if (title)
+        ok = ok && sf_set_string(file, SF_STR_TITLE, title) == 0 && sf_set_string(file, SF_STR_ARTIST, "Tilemate") == 0;
     return sf_close(file) == 0 && ok;
 }
 

@@ -120,6 +120,30 @@ double rms(const std::vector<float>& samples)
     return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
 }
 
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray out(bytes, '\0');
+    for (int i = 0; i < bytes; ++i)
+        out[i] = char(value >> (8 * i));
+    return out;
+}
+
+QByteArray chunk(const char* name, const QByteArray& body)
+{
+    return QByteArray(name, 4) + littleEndian(quint32(body.size()), 4) + body;
+}
+
+// A mono 16-bit wave of `silence` bytes, then a LIST chunk whose one item claims 4 GB less 12 bytes. Counted
+// in 32 bits, that takes libsndfile back to the start of the list's contents, again and again.
+QByteArray waveWithWrappingList(int silence)
+{
+    const QByteArray format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(22050, 4) +
+                              littleEndian(44100, 4) + littleEndian(2, 2) + littleEndian(16, 2);
+    const QByteArray list = "INFOabcd" + littleEndian(0xFFFFFFF4u, 4) + QByteArray(8, '\0');
+    return chunk("RIFF",
+                 "WAVE" + chunk("fmt ", format) + chunk("data", QByteArray(silence, '\0')) + chunk("LIST", list));
+}
+
 float peak(const std::vector<float>& samples)
 {
     float p = 0;
@@ -169,19 +193,22 @@ void TestSoundBackend::everyWaveVariantDecodes_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
+    QTest::addColumn<QByteArray>("title");
     const int wav = SF_FORMAT_WAV;
-    QTest::newRow("8-bit PCM") << (wav | SF_FORMAT_PCM_U8) << 11025 << 1;
-    QTest::newRow("16-bit PCM stereo") << (wav | SF_FORMAT_PCM_16) << 44100 << 2;
-    QTest::newRow("24-bit PCM") << (wav | SF_FORMAT_PCM_24) << 48000 << 1;
-    QTest::newRow("32-bit PCM") << (wav | SF_FORMAT_PCM_32) << 22050 << 1;
-    QTest::newRow("32-bit float") << (wav | SF_FORMAT_FLOAT) << 22050 << 2;
-    QTest::newRow("IMA ADPCM") << (wav | SF_FORMAT_IMA_ADPCM) << 22050 << 1;
-    QTest::newRow("MS ADPCM") << (wav | SF_FORMAT_MS_ADPCM) << 22050 << 2;
-    QTest::newRow("GSM 6.10") << (wav | SF_FORMAT_GSM610) << 8000 << 1;
-    QTest::newRow("A-law") << (wav | SF_FORMAT_ALAW) << 8000 << 1;
-    QTest::newRow("mu-law") << (wav | SF_FORMAT_ULAW) << 8000 << 1;
-    QTest::newRow("lowest rate played") << (wav | SF_FORMAT_PCM_16) << 4000 << 1;
-    QTest::newRow("highest rate played") << (wav | SF_FORMAT_PCM_16) << 768000 << 2;
+    QTest::newRow("8-bit PCM") << (wav | SF_FORMAT_PCM_U8) << 11025 << 1 << QByteArray();
+    QTest::newRow("16-bit PCM stereo") << (wav | SF_FORMAT_PCM_16) << 44100 << 2 << QByteArray();
+    QTest::newRow("24-bit PCM") << (wav | SF_FORMAT_PCM_24) << 48000 << 1 << QByteArray();
+    QTest::newRow("32-bit PCM") << (wav | SF_FORMAT_PCM_32) << 22050 << 1 << QByteArray();
+    QTest::newRow("32-bit float") << (wav | SF_FORMAT_FLOAT) << 22050 << 2 << QByteArray();
+    QTest::newRow("IMA ADPCM") << (wav | SF_FORMAT_IMA_ADPCM) << 22050 << 1 << QByteArray();
+    QTest::newRow("MS ADPCM") << (wav | SF_FORMAT_MS_ADPCM) << 22050 << 2 << QByteArray();
+    QTest::newRow("GSM 6.10") << (wav | SF_FORMAT_GSM610) << 8000 << 1 << QByteArray();
+    QTest::newRow("A-law") << (wav | SF_FORMAT_ALAW) << 8000 << 1 << QByteArray();
+    QTest::newRow("mu-law") << (wav | SF_FORMAT_ULAW) << 8000 << 1 << QByteArray();
+    QTest::newRow("lowest rate played") << (wav | SF_FORMAT_PCM_16) << 4000 << 1 << QByteArray();
+    QTest::newRow("highest rate played") << (wav | SF_FORMAT_PCM_16) << 768000 << 2 << QByteArray();
+    QTest::newRow("named in a LIST chunk after the samples")
+        << (wav | SF_FORMAT_PCM_16) << 22050 << 1 << QByteArray("Apple");
 }
 
 void TestSoundBackend::everyWaveVariantDecodes()
@@ -189,8 +216,10 @@ void TestSoundBackend::everyWaveVariantDecodes()
     QFETCH(int, format);
     QFETCH(int, rate);
     QFETCH(int, channels);
-    const QString path = m_dir.filePath(QStringLiteral("variant-%1.wav").arg(format, 0, 16));
-    QVERIFY(ToneWave::write(path, format, rate, channels, 0.5, 440));
+    QFETCH(QByteArray, title);
+    const QString path =
+        m_dir.filePath(QStringLiteral("variant-%1-%2.wav").arg(format, 0, 16).arg(QTest::currentDataTag()));
+    QVERIFY(ToneWave::write(path, format, rate, channels, 0.5, 440, title.isNull() ? nullptr : title.constData()));
 
     const AudioVoice::Format out{44100, 2};
     auto track = WaveTrack::open(path, false, out);
@@ -216,6 +245,15 @@ void TestSoundBackend::unplayableFileIsSilent_data()
     QTest::newRow("text named .wav") << QStringLiteral("text.wav") << QByteArray("not a sound at all\n");
     QTest::newRow("a header cut off before its data")
         << QStringLiteral("cut.wav") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
+    // The first two once held the caller inside libsndfile for ever; the third sent it back over bytes it had
+    // read.
+    QTest::newRow("a list item wrapping the count, as fuzzing found it")
+        << QStringLiteral("wrap.wav")
+        << QByteArray::fromBase64("UklGRhEAIQBXQVZFTElTVFkAAAAAAFgA9////////////////0MzNEciIhIAqNrb28s7vMurq6qZSQ==");
+    QTest::newRow("a list wrapping the count after 200 KB of samples")
+        << QStringLiteral("wrap-after.wav") << waveWithWrappingList(200 * 1000);
+    QTest::newRow("a list wrapping the count after 2 MB of samples")
+        << QStringLiteral("wrap-after-long.wav") << waveWithWrappingList(2 * 1000 * 1000);
     QTest::newRow("a folder") << QStringLiteral("folder.wav") << QByteArray("dir");
     QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe.wav") << QByteArray("fifo");
 }
