@@ -3,7 +3,8 @@
 # make package  builds the Debian package build/tilemate_VERSION_ARCH.deb
 # make test SANITIZE=1  the same with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/)
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz/ and runs each for
-#            FUZZ_SECONDS (10 minutes: before a release); FUZZ_TARGETS picks some of them
+#            FUZZ_SECONDS (10 minutes: before a release); FUZZ_TARGETS picks some of them. A target that finds
+#            something stops there; the others still run, and make fails at the end
 # make fuzz-keep  merges what the last fuzzing found into the corpus kept in fuzz/corpus/ (small inputs only)
 BUILD_TYPE ?= RelWithDebInfo
 ifeq ($(SANITIZE),1)
@@ -51,14 +52,15 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTILEMATE_FUZZ=ON -DTILEMATE_BUILD_TESTS=OFF -DTILEMATE_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS) tilemate_fuzz_seeds
-	set -e; for t in $(FUZZ_TARGETS); do \
+	found=; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t for $(FUZZ_SECONDS) s"; \
 	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
 	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
 	    -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- \
-	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
-	done
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_} || found="$$found $$t"; \
+	done; \
+	if [ -n "$$found" ]; then echo "== a finding stopped:$$found (saved in $(FUZZ_BUILD)/corpus/)"; exit 1; fi
 
 fuzz-keep:
 	set -e; for t in $(FUZZ_TARGETS); do \
