@@ -10,8 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput::ensureApplication();
-    // Far below Qt's own limit, so a header that claims a huge picture costs little time per input.
-    QImageReader::setAllocationLimit(4);
+    // Far below Qt's own limit, so a header that claims a huge picture costs little time per input: a GIF reader
+    // clears its whole canvas first, and at 4 MB that clearing took most of the run. A picture of up to 512 x 512
+    // still decodes, larger than either tile, so shrinking to the tile is still reached.
+    QImageReader::setAllocationLimit(1);
     QBuffer input;
     input.setData(FuzzInput::bytes(data, size));
     input.open(QIODevice::ReadOnly);
