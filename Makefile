@@ -22,6 +22,10 @@ FUZZ_SECONDS ?= 600
 FUZZ_MAX_LEN ?= 4096
 FUZZ_TARGETS ?= fuzz_desktopfile fuzz_wave fuzz_picture
 FUZZ_BUILD ?= build-fuzz
+# The picture libraries and Qt's GIF and JPEG readers built with coverage (scripts/build-fuzz-decoders), in place
+# of the system's.
+FUZZ_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH=$(FUZZ_BUILD)/decoders/prefix/lib \
+  QT_PLUGIN_PATH=$(FUZZ_BUILD)/decoders/prefix/plugins
 # Allocation stacks are not recorded while fuzzing (a third of the time went to them); a crash's own stack is
 # still printed, and running the saved input again with ASAN_OPTIONS unset shows where it was allocated.
 FUZZ_ASAN_OPTIONS ?= malloc_context_size=0
@@ -55,7 +59,7 @@ fuzz:
 	found=; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t for $(FUZZ_SECONDS) s"; \
-	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
+	  $(FUZZ_ENV) ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
 	    $(FUZZ_BUILD)/fuzz/$$t -dict=fuzz/tilemate.dict -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
 	    -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/corpus/$$t- \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_} || found="$$found $$t"; \
@@ -65,7 +69,7 @@ fuzz:
 fuzz-keep:
 	set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p fuzz/corpus/$$t; \
-	  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	  $(FUZZ_ENV) \
 	    $(FUZZ_BUILD)/fuzz/$$t -merge=1 -max_len=$(FUZZ_MAX_LEN) -rss_limit_mb=1024 \
 	    fuzz/corpus/$$t $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
 	done
