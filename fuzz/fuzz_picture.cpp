@@ -14,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // clears its whole canvas first, and at 4 MB that clearing took most of the run. A picture of up to 512 x 512
     // still decodes, larger than either tile, so shrinking to the tile is still reached.
     QImageReader::setAllocationLimit(1);
+    // The same for libjpeg's own buffers, which Qt's limit does not cover: a progressive JPEG's header claiming a
+    // large picture had it clear tens of megabytes per input, most of the run's time.
+    [[maybe_unused]] static const bool jpegLimited = qputenv("JPEGMEM", "1m");
     QBuffer input;
     input.setData(FuzzInput::bytes(data, size));
     input.open(QIODevice::ReadOnly);
