@@ -28,7 +28,10 @@ FUZZ_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH=$(FUZ
   QT_PLUGIN_PATH=$(FUZZ_BUILD)/decoders/prefix/plugins
 # Allocation stacks are not recorded while fuzzing (a third of the time went to them); a crash's own stack is
 # still printed, and running the saved input again with ASAN_OPTIONS unset shows where it was allocated.
-FUZZ_ASAN_OPTIONS ?= malloc_context_size=0
+# A single request for more than 1 GB gets no memory, as on a machine that does not overcommit, instead of
+# stopping the run: libpng asks for a chunk's declared length (2 GB from an 89-byte PNG) before reading it, and
+# copes with the refusal. Memory really used is still held to the limit below.
+FUZZ_ASAN_OPTIONS ?= malloc_context_size=0:allocator_may_return_null=1:max_allocation_size_mb=1024
 # Past half of the memory limit libFuzzer would empty the sanitizer's quarantine (256 MB) and hand its memory
 # back every second, so every input after it ran on fresh pages and the rate fell by a third; the limit itself
 # still holds. An input runs in well under a second: one that takes 10 s is a hang and is saved as one (left to
@@ -69,7 +72,7 @@ fuzz:
 fuzz-keep:
 	set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p fuzz/corpus/$$t; \
-	  $(FUZZ_ENV) \
+	  $(FUZZ_ENV) ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
 	    $(FUZZ_BUILD)/fuzz/$$t -merge=1 -max_len=$(FUZZ_MAX_LEN) -rss_limit_mb=1024 \
 	    fuzz/corpus/$$t $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/fuzz/seeds/$${t#fuzz_}; \
 	done
