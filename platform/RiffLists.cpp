@@ -33,24 +33,19 @@ public:
     }
 
     // Four bytes as a chunk's name; nothing past the end.
-    std::optional<quint32> marker(qint64 pos)
-    {
-        uchar b[4];
-        if (!read(pos, reinterpret_cast<char*>(b), 4))
-            return std::nullopt;
-        return qFromLittleEndian<quint32>(b);
-    }
-
+    std::optional<quint32> marker(qint64 pos) { return word(pos, false); }
     // Four bytes as a number in the file's byte order.
-    std::optional<quint32> number(qint64 pos)
-    {
-        uchar b[4];
-        if (!read(pos, reinterpret_cast<char*>(b), 4))
-            return std::nullopt;
-        return m_bigEndian ? qFromBigEndian<quint32>(b) : qFromLittleEndian<quint32>(b);
-    }
+    std::optional<quint32> number(qint64 pos) { return word(pos, m_bigEndian); }
 
 private:
+    std::optional<quint32> word(qint64 pos, bool bigEndian)
+    {
+        uchar b[4];
+        if (!read(pos, reinterpret_cast<char*>(b), 4))
+            return std::nullopt;
+        return bigEndian ? qFromBigEndian<quint32>(b) : qFromLittleEndian<quint32>(b);
+    }
+
     QIODevice& m_device;
     qint64 m_size;
     bool m_bigEndian;

@@ -13,8 +13,8 @@
 namespace {
 constexpr sf_count_t ChunkFrames = 1024;
 
-// libsndfile reads the wave through the device, whatever it is: a file, or bytes in memory. A position past
-// the end is allowed, as in a file, and reads nothing there.
+// libsndfile reads the wave through the device, whatever it is: a file, or bytes in memory. A position past the
+// end is allowed, as in a file, and reads nothing there.
 struct DeviceReader {
     QIODevice* device = nullptr;
     qint64 position = 0;
