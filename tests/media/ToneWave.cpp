@@ -55,7 +55,7 @@ int ToneWave::periods(const std::vector<float>& samples)
     return count;
 }
 
-bool ToneWave::writeHeaderOnly(const QString& path, quint32 rate, quint16 channels, quint32 dataBytes)
+QByteArray ToneWave::pcmHeader(quint32 rate, quint16 channels, quint32 dataBytes)
 {
     QByteArray header;
     auto u32 = [&](quint32 v) {
@@ -79,6 +79,12 @@ bool ToneWave::writeHeaderOnly(const QString& path, quint32 rate, quint16 channe
     u16(16);
     header.append("data");
     u32(dataBytes);
+    return header;
+}
+
+bool ToneWave::writeHeaderOnly(const QString& path, quint32 rate, quint16 channels, quint32 dataBytes)
+{
+    const QByteArray header = pcmHeader(rate, channels, dataBytes);
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(header) == header.size() &&
            file.resize(header.size() + qint64(dataBytes));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -18,8 +19,9 @@ int periods(const std::vector<float>& samples);
 } // namespace ToneWave
 
 namespace ToneWave {
-// A 16-bit PCM wave header written by hand, so that it can say what no real file says (a rate of 1 Hz,
-// 65535 channels), followed by dataBytes of silence. The silence is a hole in the file: an hour costs no
-// disk.
+// A 16-bit PCM wave header made by hand, so that it can say what no real file says (a rate of 1 Hz, 65535
+// channels); dataBytes of samples are to follow it.
+QByteArray pcmHeader(quint32 rate, quint16 channels, quint32 dataBytes);
+// That header followed by dataBytes of silence. The silence is a hole in the file: an hour costs no disk.
 bool writeHeaderOnly(const QString& path, quint32 rate, quint16 channels, quint32 dataBytes);
 } // namespace ToneWave

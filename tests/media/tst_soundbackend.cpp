@@ -120,28 +120,14 @@ double rms(const std::vector<float>& samples)
     return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
 }
 
-QByteArray littleEndian(quint32 value, int bytes)
-{
-    QByteArray out(bytes, '\0');
-    for (int i = 0; i < bytes; ++i)
-        out[i] = char(value >> (8 * i));
-    return out;
-}
-
-QByteArray chunk(const char* name, const QByteArray& body)
-{
-    return QByteArray(name, 4) + littleEndian(quint32(body.size()), 4) + body;
-}
-
 // A mono 16-bit wave of `silence` bytes, then a LIST chunk whose one item claims 4 GB less 12 bytes. Counted
 // in 32 bits, that takes libsndfile back to the start of the list's contents, again and again.
-QByteArray waveWithWrappingList(int silence)
+QByteArray waveWithWrappingList(quint32 silence)
 {
-    const QByteArray format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(22050, 4) +
-                              littleEndian(44100, 4) + littleEndian(2, 2) + littleEndian(16, 2);
-    const QByteArray list = "INFOabcd" + littleEndian(0xFFFFFFF4u, 4) + QByteArray(8, '\0');
-    return chunk("RIFF",
-                 "WAVE" + chunk("fmt ", format) + chunk("data", QByteArray(silence, '\0')) + chunk("LIST", list));
+    const char list[] = "LIST\x14\0\0\0"
+                        "INFOabcd\xF4\xFF\xFF\xFF\0\0\0\0\0\0\0\0";
+    return ToneWave::pcmHeader(22050, 1, silence) + QByteArray(qsizetype(silence), '\0') +
+           QByteArray(list, sizeof list - 1);
 }
 
 float peak(const std::vector<float>& samples)
