@@ -32,11 +32,23 @@ QStringList filesIn(const QString& dir)
 
 class TestFileAccess : public QObject {
     Q_OBJECT
+    static void bothWaysAtALink()
+    {
+        QTest::addColumn<FileAccess::AtLink>("atLink");
+        QTest::newRow("following a link") << FileAccess::AtLink::Follow;
+        QTest::newRow("replacing a link") << FileAccess::AtLink::Replace;
+    }
 private slots:
+    void writeReplacesTheFileWhole_data() { bothWaysAtALink(); }
     void writeReplacesTheFileWhole();
     void aWriteTheDiskCutsShortLeavesTheOldFile_data();
     void aWriteTheDiskCutsShortLeavesTheOldFile();
+    void aWriteIntoAFolderThatCannotBeIsRefused_data() { bothWaysAtALink(); }
     void aWriteIntoAFolderThatCannotBeIsRefused();
+    void aPlantedNameIsReplacedNeverWhatItLeadsTo_data();
+    void aPlantedNameIsReplacedNeverWhatItLeadsTo();
+    void permissionsAskedForAreExact_data() { bothWaysAtALink(); }
+    void permissionsAskedForAreExact();
     void onlyOrdinaryFilesAreOpened_data();
     void onlyOrdinaryFilesAreOpened();
     void readWholeRefusesAFileTooLarge();
@@ -45,10 +57,11 @@ private slots:
 
 void TestFileAccess::writeReplacesTheFileWhole()
 {
+    QFETCH(FileAccess::AtLink, atLink);
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
-    QCOMPARE(FileAccess::writeWhole(path, "first, and longer"), QString());
-    QCOMPARE(FileAccess::writeWhole(path, "second"), QString());
+    QCOMPARE(FileAccess::writeWhole(path, "first, and longer", {}, atLink), QString());
+    QCOMPARE(FileAccess::writeWhole(path, "second", {}, atLink), QString());
     QCOMPARE(readAll(path), QByteArray("second"));
     QCOMPARE(filesIn(dir.path()), QStringList{"a.txt"});
 }
@@ -57,22 +70,28 @@ void TestFileAccess::aWriteTheDiskCutsShortLeavesTheOldFile_data()
 {
     QTest::addColumn<QByteArray>("old"); // empty: no file before
     QTest::addColumn<int>("limit");
-    QTest::newRow("a file cut short leaves the old one") << QByteArray("old content") << 4096;
-    QTest::newRow("no file is made when nothing fits") << QByteArray() << 0;
-    QTest::newRow("a file over one that nothing fits leaves the old one") << QByteArray("old") << 0;
+    QTest::addColumn<FileAccess::AtLink>("atLink");
+    for (const auto& [way, atLink] :
+         {std::pair{"", FileAccess::AtLink::Follow}, std::pair{", replacing links", FileAccess::AtLink::Replace}}) {
+        QTest::addRow("a file cut short leaves the old one%s", way) << QByteArray("old content") << 4096 << atLink;
+        QTest::addRow("no file is made when nothing fits%s", way) << QByteArray() << 0 << atLink;
+        QTest::addRow("a file over one that nothing fits leaves the old one%s", way)
+            << QByteArray("old") << 0 << atLink;
+    }
 }
 
 void TestFileAccess::aWriteTheDiskCutsShortLeavesTheOldFile()
 {
     QFETCH(QByteArray, old);
     QFETCH(int, limit);
+    QFETCH(FileAccess::AtLink, atLink);
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
     if (!old.isEmpty())
         QCOMPARE(FileAccess::writeWhole(path, old), QString());
     const QByteArray large(64 * 1024, 'x');
     QVERIFY(inChildWithFileSizeLimit(rlim_t(limit), [&] {
-        const QString why = FileAccess::writeWhole(path, large);
+        const QString why = FileAccess::writeWhole(path, large, {}, atLink);
         // The reason is the system's, or says how much was written.
         return why == QStringLiteral("File too large") ||
                why == QStringLiteral("Only %1 of its 65536 bytes could be written: the disk may be full").arg(limit);
@@ -85,15 +104,78 @@ void TestFileAccess::aWriteTheDiskCutsShortLeavesTheOldFile()
 
 void TestFileAccess::aWriteIntoAFolderThatCannotBeIsRefused()
 {
+    QFETCH(FileAccess::AtLink, atLink);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
-    QVERIFY(!FileAccess::writeWhole(dir.filePath("folder"), "x").isEmpty());
+    QVERIFY(!FileAccess::writeWhole(dir.filePath("folder"), "x", {}, atLink).isEmpty());
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
-    QVERIFY(!FileAccess::writeWhole(dir.filePath("missing/a.txt"), "x").isEmpty());
+    QVERIFY(!FileAccess::writeWhole(dir.filePath("missing/a.txt"), "x", {}, atLink).isEmpty());
     // A file where the folder should be: refused even to an administrator.
-    QCOMPARE(FileAccess::writeWhole(dir.filePath("plain"), "x"), QString());
-    QVERIFY(!FileAccess::writeWhole(dir.filePath("plain/a.txt"), "x").isEmpty());
+    QCOMPARE(FileAccess::writeWhole(dir.filePath("plain"), "x", {}, atLink), QString());
+    QVERIFY(!FileAccess::writeWhole(dir.filePath("plain/a.txt"), "x", {}, atLink).isEmpty());
     QCOMPARE(readAll(dir.filePath("plain")), QByteArray("x"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"plain"});
+}
+
+void TestFileAccess::aPlantedNameIsReplacedNeverWhatItLeadsTo_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to a file") << "link-file";
+    QTest::newRow("a link to a folder") << "link-folder";
+    QTest::newRow("a link to a device") << "link-device";
+    QTest::newRow("a dangling link") << "dangling";
+    QTest::newRow("a pipe") << "fifo";
+}
+
+// Whatever stands at the name, the write leaves an ordinary file there with the new bytes, and what a link
+// led to is as it was.
+void TestFileAccess::aPlantedNameIsReplacedNeverWhatItLeadsTo()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString essay = elsewhere + "/essay.txt";
+    QCOMPARE(FileAccess::writeWhole(essay, "my essay"), QString());
+    const QString path = dir.filePath("thumb.png");
+    std::unique_ptr<Fifo> fifo;
+    if (planted == "link-file")
+        QVERIFY(QFile::link(essay, path));
+    else if (planted == "link-folder")
+        QVERIFY(QFile::link(elsewhere, path));
+    else if (planted == "link-device")
+        QVERIFY(QFile::link("/dev/null", path));
+    else if (planted == "dangling")
+        QVERIFY(QFile::link(elsewhere + "/missing.txt", path));
+    else if (planted == "fifo")
+        QVERIFY((fifo = std::make_unique<Fifo>(path))->made);
+
+    QCOMPARE(FileAccess::writeWhole(path, "new", QFile::ReadOwner | QFile::WriteOwner, FileAccess::AtLink::Replace),
+             QString());
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(readAll(path), QByteArray("new"));
+    QCOMPARE(readAll(essay), QByteArray("my essay"));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{"essay.txt"});
+    struct stat device {};
+    QCOMPARE(::stat("/dev/null", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
+    QCOMPARE(filesIn(dir.path()), QStringList{"thumb.png"});
+}
+
+void TestFileAccess::permissionsAskedForAreExact()
+{
+    QFETCH(FileAccess::AtLink, atLink);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("private.png");
+    const mode_t oldMask = ::umask(0077);
+    const QString why =
+        FileAccess::writeWhole(path, "x", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup, atLink);
+    ::umask(oldMask);
+    QCOMPARE(why, QString());
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+    QCOMPARE(written.st_mode & 0777, mode_t(0640));
 }
 
 void TestFileAccess::onlyOrdinaryFilesAreOpened_data()
