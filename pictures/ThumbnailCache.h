@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -42,6 +43,10 @@ public:
     // The thumbnail of a size from `size` up that still matches the picture and is at least `shown` each
     // way; null when there is none, or it is stale or damaged.
     QImage find(const Original& original, int size, QSize shown) const;
+    // The thumbnail of the size folder `size` (256, 512, 1024) read from `device`, when it is one of `original`
+    // and at least `shown` each way; null otherwise. Its size, depth and tags are read first, and nothing is
+    // decoded unless they pass.
+    static QImage read(QIODevice& device, const Original& original, int size, QSize shown);
     // Writes the thumbnail (the picture at thumbnailSize()) whole or not at all; false when it could not be.
     bool keep(const Original& original, int size, const QImage& thumbnail) const;
     // Makes the thumbnail with `make` and keeps it once the machine has nothing else to do, so writing it

@@ -1,6 +1,7 @@
 // The desktop's thumbnail cache under pictures shown small: written once, used while it matches the picture,
 // passed over when stale or damaged, never in the way when it cannot be written, and found by GIO as a file
 // manager finds it.
+#include "Fifo.h"
 #include "GioThumbnail.h"
 #include "PictureFixtures.h"
 #include "pictures/PreviewPictures.h"
@@ -15,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A tile that shows a 1024-pixel-wide picture 200 pixels wide: kept as a 256-pixel thumbnail.
@@ -77,6 +81,8 @@ private slots:
     void thumbnails_data();
     void thumbnails();
     void foundByGioAsAFileManagerFindsIt();
+    void aPlantedNameIsNeverWrittenThrough_data();
+    void aPlantedNameIsNeverWrittenThrough();
 
 private:
     QString writeOriginal(const QString& kind, bool insideCache)
@@ -226,6 +232,88 @@ void TestThumbnailCache::foundByGioAsAFileManagerFindsIt()
     const GioThumbnail found = gioThumbnail(QFile::encodeName(path).toStdString());
     QCOMPARE(QString::fromStdString(found.path), m_cache.thumbnailPath(path, 256));
     QVERIFY(found.valid);
+}
+
+void TestThumbnailCache::aPlantedNameIsNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("kept"); // a thumbnail of ours is there afterwards
+    QTest::newRow("a link to the user's file is replaced") << "link-file" << true;
+    QTest::newRow("a link to a folder is replaced") << "link-folder" << true;
+    QTest::newRow("a link to a device is replaced") << "link-device" << true;
+    QTest::newRow("a dangling link is replaced") << "dangling" << true;
+    QTest::newRow("a pipe is replaced") << "fifo" << true;
+    QTest::newRow("a folder stays") << "folder" << false;
+    QTest::newRow("a size folder that is a link is not written in") << "link-size-folder" << false;
+    QTest::newRow("a cache folder that is a link is not written in") << "link-cache-folder" << false;
+    QTest::newRow("a size folder of another user is not written in") << "foreign-size-folder" << false;
+}
+
+// Anyone who can write in the cache could plant a name there; writing a thumbnail must never change anything
+// but the cache's own names.
+void TestThumbnailCache::aPlantedNameIsNeverWrittenThrough()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, kept);
+    if (planted == QLatin1String("foreign-size-folder") && ::geteuid() != 0)
+        QSKIP("only an administrator can give a folder to another user");
+    const QString path = writeOriginal(QStringLiteral("photo"), false);
+    const QString thumb = m_cache.thumbnailPath(original(path).path, 256);
+    const QString sizeFolder = QFileInfo(thumb).path();
+    QTemporaryDir elsewhere;
+    const QString essay = elsewhere.filePath(QStringLiteral("essay.txt"));
+    {
+        QFile f(essay);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("my essay") == 8);
+    }
+    if (planted == QLatin1String("link-cache-folder")) {
+        QVERIFY(QDir().mkpath(m_cacheHome));
+        QVERIFY(QFile::link(elsewhere.path(), m_cache.folder()));
+    } else if (planted == QLatin1String("link-size-folder")) {
+        QVERIFY(QDir().mkpath(m_cache.folder()));
+        QVERIFY(QFile::link(elsewhere.path(), sizeFolder));
+    } else {
+        QVERIFY(QDir().mkpath(sizeFolder));
+    }
+    std::unique_ptr<Fifo> fifo;
+    if (planted == QLatin1String("link-file"))
+        QVERIFY(QFile::link(essay, thumb));
+    else if (planted == QLatin1String("link-folder"))
+        QVERIFY(QFile::link(elsewhere.path(), thumb));
+    else if (planted == QLatin1String("link-device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), thumb));
+    else if (planted == QLatin1String("dangling"))
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("new.png")), thumb));
+    else if (planted == QLatin1String("fifo"))
+        QVERIFY((fifo = std::make_unique<Fifo>(thumb))->made);
+    else if (planted == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(thumb));
+    else if (planted == QLatin1String("foreign-size-folder"))
+        QCOMPARE(::chown(QFile::encodeName(sizeFolder).constData(), 65534, 65534), 0);
+
+    QVERIFY(!decodeTilePicture(path, TileWidth, TileHeight, 1.0).image.isNull());
+    ThumbnailCache::waitForKeeping();
+
+    // What the links led to is as it was, and nothing was made beside it.
+    QFile essayFile(essay);
+    QVERIFY(essayFile.open(QIODevice::ReadOnly));
+    QCOMPARE(essayFile.readAll(), QByteArray("my essay"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"essay.txt"});
+    struct stat device {};
+    QCOMPARE(::stat("/dev/null", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
+    const QFileInfo there(thumb);
+    if (kept) {
+        QVERIFY(!there.isSymLink());
+        QVERIFY(there.isFile());
+        QVERIFY(shows(QImage(thumb), Original));
+        QCOMPARE(mode(thumb), 0600);
+    } else if (planted == QLatin1String("folder")) {
+        QVERIFY(there.isDir() && !there.isSymLink());
+    } else if (planted == QLatin1String("foreign-size-folder")) {
+        QVERIFY(!there.exists());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestThumbnailCache)
