@@ -71,5 +71,5 @@ QString writePictureAsBmp(const QImage& picture, const QString& path)
     const QByteArray bytes = bmpBytes(picture, &error);
     if (bytes.isEmpty())
         return error;
-    return FileAccess::writeWhole(path, bytes);
+    return FileAccess::writeWhole(path, bytes, {}, FileAccess::AtLink::Replace);
 }

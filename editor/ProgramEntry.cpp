@@ -86,6 +86,12 @@ QImage programIcon(const QString& icon, int size)
         const bool drawing = reader.format() == "svg" || reader.format() == "svgz";
         if (own.isValid() && (drawing || own.width() > size || own.height() > size))
             reader.setScaledSize(own.scaled(size, size, Qt::KeepAspectRatio));
+        // An icon is small: one whose header claims a huge picture, in a reader that cannot shrink it while
+        // decoding, is not worth the memory (the program may let Qt make large pictures for a paste).
+        constexpr qint64 MaxIconBytes = 64 * 1024 * 1024;
+        if (!drawing && !reader.supportsOption(QImageIOHandler::ScaledSize) &&
+            qint64(own.width()) * own.height() * 4 > MaxIconBytes)
+            return {};
         return reader.read();
     }
     ensureIconThemes();
@@ -133,7 +139,7 @@ QString writeProgramPicture(const QImage& picture, const QString& folder, const 
                 return path;
             continue;
         }
-        const QString failed = FileAccess::writeWhole(path, bytes);
+        const QString failed = FileAccess::writeWhole(path, bytes, {}, FileAccess::AtLink::Replace);
         if (failed.isEmpty())
             return path;
         *problem = failed;

@@ -52,7 +52,9 @@ QString seed(const QString& from, const QString& to)
         const QString source = it.next();
         const QString relative = QDir(from).relativeFilePath(source);
         const QString target = to + QLatin1Char('/') + relative;
-        if (relative.startsWith(TranslationsFolder + QLatin1Char('/')) || QFileInfo::exists(target))
+        // A link there, even one that leads nowhere, is the user's: it is not replaced, nor written through.
+        if (relative.startsWith(TranslationsFolder + QLatin1Char('/')) || QFileInfo::exists(target) ||
+            QFileInfo(target).isSymLink())
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             //: Why Tilemate cannot write in its data folder: %1 is a file it was copying there.
@@ -60,7 +62,7 @@ QString seed(const QString& from, const QString& to)
         QByteArray bytes;
         QString why;
         if (!FileAccess::readWhole(source, MaxAssetBytes, &bytes, &why) ||
-            !(why = FileAccess::writeWhole(target, bytes)).isEmpty())
+            !(why = FileAccess::writeWhole(target, bytes, {}, FileAccess::AtLink::Replace)).isEmpty())
             //: Why Tilemate cannot write in its data folder: %1 is a file it was copying there, %2 why.
             return Texts::tr("%1 could not be copied there: %2").arg(QDir(to).relativeFilePath(target), why);
     }
