@@ -1,22 +1,16 @@
-// The picture path: any bytes as an entry's picture, decoded for a small tile and a large one. What comes
-// back is at its shown size, or the checkerboard's reason.
+// The picture path: any bytes as an entry's picture, decoded for a small tile and a large one, and as the
+// thumbnail the cache holds for a picture. What comes back is at its shown size, or the checkerboard's reason;
+// a thumbnail comes back only within its folder's size. The decoders work within the program's own limits.
 #include "FuzzInput.h"
+#include "pictures/ThumbnailCache.h"
 #include "pictures/TilePictures.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput::ensureApplication();
-    // Far below Qt's own limit, so a header that claims a huge picture costs little time per input: a GIF reader
-    // clears its whole canvas first, and at 4 MB that clearing took most of the run. A picture of up to 512 x 512
-    // still decodes, larger than either tile, so shrinking to the tile is still reached.
-    QImageReader::setAllocationLimit(1);
-    // The same for libjpeg's own buffers, which Qt's limit does not cover: a progressive JPEG's header claiming a
-    // large picture had it clear tens of megabytes per input, most of the run's time.
-    [[maybe_unused]] static const bool jpegLimited = qputenv("JPEGMEM", "1m");
     QBuffer input;
     input.setData(FuzzInput::bytes(data, size));
     input.open(QIODevice::ReadOnly);
@@ -38,5 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (d.shownTwips.width() > tile.width - 500 + 1 || d.shownTwips.height() > tile.height - 500 + 1)
             FuzzInput::fail("a picture is larger than its tile");
     }
+    // As the thumbnail of file:///a.png, modified at 0 and of 0 bytes (the seeds' tags).
+    static const ThumbnailCache::Original original{QStringLiteral("/a.png"), QDateTime::fromSecsSinceEpoch(0), 0};
+    input.seek(0);
+    const QImage thumbnail = ThumbnailCache::read(input, original, 256, QSize(1, 1));
+    if (!thumbnail.isNull() && (thumbnail.width() > 256 || thumbnail.height() > 256))
+        FuzzInput::fail("a thumbnail larger than its folder allows was used");
     return 0;
 }

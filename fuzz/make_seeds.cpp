@@ -1,5 +1,6 @@
 // Writes the fuzz targets' seed corpora: small desktop files, wave files and pictures of every kind the
 // program reads, the odd ones that once went wrong among them. Usage: tilemate-makeseeds OUTPUT_FOLDER
+#include "HostilePictures.h"
 #include "PictureFixtures.h"
 #include "ToneWave.h"
 #include "document/DesktopFileFormat.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 
 #include <sndfile.h>
 
@@ -105,6 +107,25 @@ bool pictures()
     ok = ok && save("picture", "gray.jpg", qtWritten(photo.convertToFormat(QImage::Format_Grayscale8), "JPEG"));
     ok = ok && save("picture", "bad-huffman-table.jpg", jpegWithBadHuffmanTable());
     ok = ok && save("picture", "wider-than-its-header.gif", gifWiderThanItsPicture());
+    QByteArray progressive;
+    QBuffer progressiveBuffer(&progressive);
+    progressiveBuffer.open(QIODevice::WriteOnly);
+    QImageWriter progressiveWriter(&progressiveBuffer, "jpeg");
+    progressiveWriter.setProgressiveScanWrite(true);
+    ok = ok && progressiveWriter.write(photo) && save("picture", "progressive.jpg", progressive);
+    ok = ok && save("picture", "progressive-claiming-30000.jpg",
+                    HostilePictures::progressiveJpegClaiming(QSize(30000, 30000)));
+    ok = ok && save("picture", "baseline-claiming-30000.jpg",
+                    HostilePictures::baselineJpegClaiming(QSize(30000, 30000)));
+    // Thumbnails of the picture the target asks for: file:///a.png, modified at 0 and of 0 bytes.
+    QImage thumbnail = photo;
+    thumbnail.setText(QStringLiteral("Thumb::URI"), QStringLiteral("file:///a.png"));
+    thumbnail.setText(QStringLiteral("Thumb::MTime"), QStringLiteral("0"));
+    ok = ok && save("picture", "thumbnail.png", qtWritten(thumbnail, "PNG"));
+    ok = ok && save("picture", "thumbnail-with-size.png",
+                    HostilePictures::withTexts(qtWritten(photo, "PNG"), {{"Thumb::URI", "file:///a.png"},
+                                                                        {"Thumb::MTime", "0"},
+                                                                        {"Thumb::Size", "0"}}));
     return ok;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "pictures/TilePictures.h"
 
 #include "assets/Checkerboard.h"
+#include "pictures/JpegDecoder.h"
 #include "pictures/PictureFit.h"
 #include "pictures/ThumbnailCache.h"
 #include "platform/FileAccess.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -19,12 +21,24 @@ QString damaged()
 {
     return QCoreApplication::translate("TilePictures", "the picture is damaged");
 }
-// Pictures with a colour table up to this size are decoded whole to keep their colours; a larger one (no
-// real clip art is) is left to the reader's own scaling like a photograph.
-constexpr qint64 WholeColourTableBytes = 64 * 1024 * 1024;
-// A picture decoded whole for a tile may take no more memory than this (Qt's own default limit), however
-// large the pictures the program lets Qt make elsewhere (a pasted one).
-constexpr qint64 WholeDecodeBytes = 128 * 1024 * 1024;
+// The memory one decode for a tile or a preview may take: a few times the shown picture, and at least enough
+// for an ordinary photograph or screenshot decoded whole, but never more than this, whatever a file's header
+// claims and however large the pictures the program lets Qt make elsewhere (a pasted one).
+constexpr qint64 MinDecodeBytes = 48 * 1024 * 1024;
+constexpr qint64 MaxDecodeBytes = 64 * 1024 * 1024;
+
+qint64 decodeBudget(QSize shown)
+{
+    return std::clamp(qint64(shown.width()) * shown.height() * 4 * 4, MinDecodeBytes, MaxDecodeBytes);
+}
+
+QString tooLarge(QSize own)
+{
+    //: %1 and %2 are the picture's width and height
+    return QCoreApplication::translate("TilePictures", "the picture is too large (%1 × %2 pixels)")
+        .arg(own.width())
+        .arg(own.height());
+}
 
 QSize pixelsFor(QSizeF twips, qreal dpr)
 {
@@ -94,27 +108,52 @@ struct KeptAs {
     ThumbnailCache::Original original;
 };
 
-// Reads the picture whose header `reader` has read (of size `own`) at the size `wanted`.
-QImage readAt(QImageReader& reader, QSize own, QSize wanted, PictureDecode mode, const std::atomic<bool>* cancelled,
-              QString* error)
+// Whether the reader makes the picture at the size asked for as it reads, rather than whole and then shrunk:
+// only then is a picture far larger than it is shown cheap to read. Qt's PNG reader does it for a picture of
+// up to 8 bits a channel that is not interlaced; a drawing is drawn at the size asked for.
+bool scalesWhileReading(QImageReader& reader, qint64 start)
 {
+    const QByteArray format = reader.format();
+    if (format == "svg" || format == "svgz")
+        return reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (format != "png")
+        return false;
+    // The header chunk: bit depth at byte 24, interlacing at byte 28.
+    QIODevice* device = reader.device();
+    const qint64 at = device->pos();
+    QByteArray head;
+    if (device->seek(start))
+        head = device->peek(29);
+    device->seek(at);
+    return head.size() == 29 && static_cast<unsigned char>(head.at(24)) <= 8 && head.at(28) == 0 &&
+           reader.supportsOption(QImageIOHandler::ScaledSize);
+}
+
+// Reads the picture whose header `reader` has read (of size `own`, from `start` on its device) at the size
+// `wanted`.
+QImage readAt(QImageReader& reader, qint64 start, QSize own, QSize wanted, PictureDecode mode,
+              const std::atomic<bool>* cancelled, QString* error)
+{
+    const qint64 budget = decodeBudget(wanted);
+    if (QIODevice* device = reader.device(); reader.format() == "jpeg" && device->seek(start)) {
+        QImage image = JpegDecoder::decode(*device, mode == PictureDecode::Scaled ? wanted : own, budget, cancelled,
+                                           error);
+        return image.isNull() ? image : shrink(std::move(image), wanted);
+    }
     // Decoding straight to the wanted size is what keeps large photographs fast and small. Only readers that
     // do it themselves are asked to: for the others Qt decodes whole and then stretches whatever came out,
-    // which would hide a picture that decoded at a size other than its header's. Pictures with a colour
-    // table are small and lose their colours in Qt's scaling, so they are decoded whole too (see shrink()).
+    // which would hide a picture that decoded at a size other than its header's, and would cost the memory of
+    // the whole picture. Pictures with a colour table are small and lose their colours in Qt's scaling, so
+    // they are decoded whole too (see shrink()).
     const QImage::Format format = reader.imageFormat();
     const bool smallTable = hasColourTable(format) &&
                             qint64(own.width()) * own.height() * (format == QImage::Format_Indexed8 ? 8 : 1) / 8 <=
-                                WholeColourTableBytes;
-    const bool readerScales =
-        mode == PictureDecode::Scaled && !smallTable && reader.supportsOption(QImageIOHandler::ScaledSize);
+                                budget;
+    const bool readerScales = mode == PictureDecode::Scaled && !smallTable && scalesWhileReading(reader, start);
     const QSize asked = readerScales ? wanted : own;
     const qint64 pixelBytes = std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
-    if (!readerScales && qint64(own.width()) * own.height() * pixelBytes > WholeDecodeBytes) {
-        //: %1 and %2 are the picture's width and height
-        *error = QCoreApplication::translate("TilePictures", "the picture is too large (%1 × %2 pixels)")
-                     .arg(own.width())
-                     .arg(own.height());
+    if (qint64(asked.width()) * asked.height() * pixelBytes > budget) {
+        *error = tooLarge(own);
         return {};
     }
     if (readerScales && wanted != own)
@@ -149,7 +188,7 @@ QImage thumbnailOf(const ThumbnailCache::Original& original, int size)
     if (!own.isValid() || own.isEmpty())
         return {};
     QString error;
-    return readAt(reader, own, ThumbnailCache::thumbnailSize(own, size), PictureDecode::Scaled, nullptr, &error);
+    return readAt(reader, 0, own, ThumbnailCache::thumbnailSize(own, size), PictureDecode::Scaled, nullptr, &error);
 }
 
 // Reads the picture's header from the device; `size` gives the wanted size from the picture's own. A picture
@@ -158,6 +197,7 @@ QImage thumbnailOf(const ThumbnailCache::Original& original, int size)
 QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, PictureDecode mode,
               const std::atomic<bool>* cancelled, QString* error, const KeptAs* keptAs = nullptr)
 {
+    const qint64 start = device.pos();
     QImageReader reader(&device);
     const QSize own = reader.size();
     if (!own.isValid() || own.isEmpty()) {
@@ -173,7 +213,7 @@ QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, Pi
         if (!kept.isNull())
             return shrink(std::move(kept), target);
     }
-    QImage image = readAt(reader, own, target, mode, cancelled, error);
+    QImage image = readAt(reader, start, own, target, mode, cancelled, error);
     // A thumbnail that cannot be written changes nothing: the picture is shown all the same.
     if (thumbnail > 0 && !image.isNull())
         keptAs->cache.keepLater(keptAs->original, thumbnail,
@@ -221,10 +261,11 @@ DecodedPicture decodeTilePicture(QIODevice& device, qint32 tileWidth, qint32 til
     return decodeForTile(device, tileWidth, tileHeight, dpr, PictureDecode::Scaled, nullptr);
 }
 
-QImage decodePictureAt(const QString& path, QSize size, QString* error, PictureDecode mode)
+QImage decodePictureAt(const QString& path, QSize size, QString* error, PictureDecode mode,
+                       const std::atomic<bool>* cancelled)
 {
     QString problem;
-    QImage image = decode(path, [size](QSize) { return size; }, mode, nullptr, &problem);
+    QImage image = decode(path, [size](QSize) { return size; }, mode, cancelled, &problem);
     if (error)
         *error = problem;
     return image;

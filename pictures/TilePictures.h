@@ -41,7 +41,7 @@ DecodedPicture decodeTilePicture(QIODevice& device, qint32 tileWidth, qint32 til
 // A picture decoded to exactly `size` pixels, stretched when its proportions differ (as the editor's previews
 // show pictures), with the same care as a tile's; null with the reason in `error` when it cannot be.
 QImage decodePictureAt(const QString& path, QSize size, QString* error = nullptr,
-                       PictureDecode mode = PictureDecode::Scaled);
+                       PictureDecode mode = PictureDecode::Scaled, const std::atomic<bool>* cancelled = nullptr);
 
 // The checkerboard for a tile of this size: from its file, or drawn when the file is unusable.
 TilePicture checkerboardPicture(const QString& checkersPath, qint32 tileWidth, qint32 tileHeight,

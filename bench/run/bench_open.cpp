@@ -1,14 +1,15 @@
 // From "Open" to the first highlight and announcement, and on to every picture in place, for a desktop of 20
 // entries whose pictures are 4000 x 3000 JPEG photographs: decoded straight to their shown size with an empty
 // thumbnail cache (the first open), again with the thumbnails that open kept, at full size for comparison,
-// and with a 30000 x 30000 PNG in place of the last photograph. A 10 ms timer measures how
+// and with a 30000 x 30000 PNG in place of the last photograph; then two hostile desktops: the photographs with
+// a thumbnail of 11000 x 11000 under every one's name whose tags match, and 20 progressive JPEGs of about
+// 1 KB whose headers claim 30000 x 30000. A 10 ms timer measures how
 // long the window is kept from its events meanwhile; "waited for" is the time the same pictures take decoded
 // all at once while the caller waits, as an open did before the run screen stood at once. Each way runs in a child process of its own, so its
 // peak memory is its own.
 // Usage: bench-run-open [runs]
 #include "BenchPhotos.h"
 #include "BenchServices.h"
-#include "GiantPng.h"
 #include "app/Form1.h"
 #include "document/DesktopFileFormat.h"
 #include "pictures/TilePictureLoader.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ namespace {
 // The photographs' desktop with a 30000 x 30000 PNG in place of the last photograph.
 void prepareGiant(const QString& folder)
 {
-    writeGiantPng(folder + QStringLiteral("/giant.png"), 30000, 30000);
+    HostilePictures::writeGiantPng(folder + QStringLiteral("/giant.png"), 30000, 30000);
     QFile photos(folder + QStringLiteral("/photos.swd"));
     if (!photos.open(QIODevice::ReadOnly))
         return;
@@ -59,39 +61,31 @@ int measure(const QString& folder, const QString& way)
     const PictureDecode mode = way == QLatin1String("full") ? PictureDecode::FullSize : PictureDecode::Scaled;
     form.runMode()->setPictureDecoder(TilePictureLoader::standardDecoder(mode));
     form.menuItem("Run")->trigger();
-    const QString file = way == QLatin1String("giant") ? QStringLiteral("giant.swd") : QStringLiteral("photos.swd");
+    const QString file = way == QLatin1String("giant")       ? QStringLiteral("giant.swd")
+                         : way == QLatin1String("jpegbombs") ? QStringLiteral("bombs.swd")
+                                                             : QStringLiteral("photos.swd");
     QListWidget* list = form.runMode()->chooser()->fileList();
     list->setCurrentItem(list->findItems(file, Qt::MatchExactly).value(0));
     QCoreApplication::processEvents();
     const double before = peakMegabytes();
 
-    // The longest the window's thread goes without handling an event, from the click on.
-    QElapsedTimer sinceTick;
-    double longestStall = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, double(sinceTick.nsecsElapsed()) / 1e6);
-        sinceTick.restart();
-    });
-    ticker.start(10);
-
+    StallMeter stalls;
     QElapsedTimer timer;
     timer.start();
-    sinceTick.start();
+    stalls.start();
     form.runMode()->chooser()->openButton()->click();
     form.repaint();
     const double open = double(timer.nsecsElapsed()) / 1e6;
-    longestStall = std::max(longestStall, double(sinceTick.nsecsElapsed()) / 1e6);
     if (!form.runMode()->isLive())
         return 1;
     while (!form.runMode()->picturesDone() && timer.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double all = double(timer.nsecsElapsed()) / 1e6;
+    const double longestStall = stalls.longestMs();
     const double peak = peakMegabytes();
     // The same pictures decoded as an open used to: all of them, waited for, before the tiles stood.
     double waited = -1;
-    if (way != QLatin1String("giant")) {
+    if (way == QLatin1String("scaled") || way == QLatin1String("cached") || way == QLatin1String("full")) {
         QStringList paths;
         for (int i = 0; i < Entries; ++i)
             paths << folder + QStringLiteral("/photo%1.jpg").arg(i);
@@ -123,7 +117,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         prepare(dir.path());
         prepareGiant(dir.path());
+        prepareJpegBombs(dir.path());
     }
+    const QString thumbnailBomb = dir.filePath(QStringLiteral("thumbnail-bomb.png"));
+    HostilePictures::writeGiantPng(thumbnailBomb, 11000, 11000);
     qint64 bytes = 0;
     for (int i = 0; i < Entries; ++i)
         bytes += QFileInfo(dir.filePath(QStringLiteral("photo%1.jpg").arg(i))).size();
@@ -135,8 +132,12 @@ int main(int argc, char* argv[])
         QTemporaryDir cache;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
-        for (const char* way : {"scaled", "cached", "full", "giant"}) {
+        QTemporaryDir bombedCache;
+        plantThumbnailBombs(dir.path(), thumbnailBomb, bombedCache.path());
+        for (const char* way : {"scaled", "cached", "full", "giant", "thumbbombs", "jpegbombs"}) {
             QProcess child;
+            if (qstrcmp(way, "thumbbombs") == 0)
+                env.insert(QStringLiteral("XDG_CACHE_HOME"), bombedCache.path());
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {"--child", dir.path(), way});
             child.waitForFinished(300000);
@@ -145,10 +146,12 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "child failed: %s\n", qPrintable(child.readAllStandardError()));
                 return 1;
             }
-            const char* label = qstrcmp(way, "full") == 0     ? "at full size"
-                                : qstrcmp(way, "giant") == 0  ? "shown size, one 30000^2 PNG"
-                                : qstrcmp(way, "cached") == 0 ? "thumbnails kept"
-                                                              : "straight to shown size";
+            const char* label = qstrcmp(way, "full") == 0         ? "at full size"
+                                : qstrcmp(way, "giant") == 0      ? "shown size, one 30000^2 PNG"
+                                : qstrcmp(way, "cached") == 0     ? "thumbnails kept"
+                                : qstrcmp(way, "thumbbombs") == 0 ? "20 thumbnails of 11000^2"
+                                : qstrcmp(way, "jpegbombs") == 0  ? "20 JPEGs claiming 30000^2"
+                                                                  : "straight to shown size";
             std::printf("%-28s %10s %12s %11s %8s %10s %16s\n", label, qPrintable(f[0]), qPrintable(f[1]),
                         qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]),
                         f[5].startsWith('-') ? "-" : qPrintable(f[5]));
