@@ -38,6 +38,9 @@
 #include <QStylePainter>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 namespace {
 constexpr double AdminWidth = 5460;
 constexpr double AdminHeight = 7740;
@@ -259,7 +262,9 @@ void EditorMode::showWholeDocument()
         all << i;
     }
     m_settings->refreshFromDocument();
-    const QStringList problems = loadPreviews(all);
+    // The old document's pictures are no longer wanted.
+    cancelPreviews();
+    loadPreviews(all, OnFailure::ShowEmptyAndTell);
     AppState& state = m_host.state();
     state.currentEntry = 0;
     setScrollValueQuietly(0);
@@ -267,32 +272,51 @@ void EditorMode::showWholeDocument()
     // A Save panel left open must never offer the old document's name for the new content.
     if (m_savePanel->isVisible())
         proposeSaveName();
-    for (const QString& problem : problems)
-        m_host.services().messages->inform(problem);
 }
 
-QStringList EditorMode::loadPreviews(const QList<int>& pages)
+void EditorMode::loadPreviews(const QList<int>& pages, OnFailure onFailure)
 {
     const EditorDocument& doc = m_host.editorDocument();
     QStringList paths;
     for (int i : pages)
         paths << doc.pages[size_t(i)].graphicFile;
-    const qreal dpr = m_host.hostWindow()->devicePixelRatioF();
-    const QSize size = EntryPage::previewSizePx() * dpr;
-    const QList<PreviewPicture> pictures = decodePreviews(paths, size, checkersPath(), m_decode);
-    QStringList problems;
-    for (qsizetype k = 0; k < pages.size(); ++k) {
-        QImage image = pictures.at(k).image;
-        image.setDevicePixelRatio(dpr);
-        m_pages[size_t(pages.at(k))]->setPreview(image);
-        if (!pictures.at(k).problem.isEmpty())
-            //: %1 is the picture's path, %2 the entry's program name, %3 why it could not be read.
-            problems
-                << tr("The Graphic file %1 could not be read for entry %2 (%3)\n The preview stays empty; "
-                      "the run screen will show a checkerboard in its place")
-                       .arg(paths.at(k), doc.pages[size_t(pages.at(k))].programName, pictures.at(k).problem);
-    }
-    return problems;
+    const QSize size = EntryPage::previewSizePx() * m_host.hostWindow()->devicePixelRatioF();
+    auto* loader = new PreviewLoader(paths, size, checkersPath(), m_decode, this);
+    m_previewLoaders << loader;
+    auto problems = std::make_shared<QStringList>();
+    connect(loader, &PreviewLoader::previewReady, this,
+            [this, loader, pages, onFailure, problems](int k, const PreviewPicture& picture) {
+                const int page = pages.at(k);
+                const QString& path = loader->paths().at(k);
+                const DesktopEntry& entry = m_host.editorDocument().pages[size_t(page)];
+                // The page was cleared, moved or given another picture meanwhile.
+                if (entry.graphicFile != path)
+                    return;
+                if (picture.image.isNull() && onFailure == OnFailure::KeepShown)
+                    return;
+                QImage image = picture.image;
+                image.setDevicePixelRatio(m_host.hostWindow()->devicePixelRatioF());
+                m_pages[size_t(page)]->setPreview(image);
+                if (!picture.problem.isEmpty() && onFailure == OnFailure::ShowEmptyAndTell)
+                    //: %1 is the picture's path, %2 the entry's program name, %3 why it could not be read.
+                    *problems << tr("The Graphic file %1 could not be read for entry %2 (%3)\n The preview stays "
+                                    "empty; the run screen will show a checkerboard in its place")
+                                     .arg(path, entry.programName, picture.problem);
+            });
+    connect(loader, &PreviewLoader::finished, this, [this, loader, problems] {
+        m_previewLoaders.removeOne(loader);
+        loader->deleteLater();
+        for (const QString& problem : std::as_const(*problems))
+            m_host.services().messages->inform(problem);
+        if (m_previewLoaders.isEmpty())
+            emit previewsSettled();
+    });
+    loader->start();
+}
+
+void EditorMode::cancelPreviews()
+{
+    qDeleteAll(std::exchange(m_previewLoaders, {}));
 }
 
 void EditorMode::showPage(int i)
@@ -417,15 +441,8 @@ void EditorMode::takeFile(int page, const DropDecision& drop)
     EntryPage* p = m_pages[size_t(page)];
     if (drop.field == DropDecision::Field::Graphic) {
         // A picture that cannot be decoded still names the graphic; the preview keeps what it showed.
-        const qreal dpr = m_host.hostWindow()->devicePixelRatioF();
-        QImage image = decodePreviews({drop.path}, EntryPage::previewSizePx() * dpr, checkersPath(), m_decode)
-                           .first()
-                           .image;
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(dpr);
-            p->setPreview(image);
-        }
         entry.graphicFile = drop.path;
+        loadPreviews({page}, OnFailure::KeepShown);
         doc.previewVisible[size_t(page)] = true;
         p->setPreviewVisible(true);
     } else if (drop.field == DropDecision::Field::Shortcut) {

@@ -70,8 +70,20 @@ public:
 
     // For the benchmark: how the previews of the next open are decoded.
     void setPictureDecode(PictureDecode mode) { m_decode = mode; }
+    // True while previews asked for are still being decoded.
+    bool arePreviewsPending() const { return !m_previewLoaders.isEmpty(); }
+
+signals:
+    // Every preview asked for has arrived (and the pictures that could not be read have been told).
+    void previewsSettled();
 
 private:
+    // What a page's preview shows when its picture cannot be decoded.
+    enum class OnFailure {
+        ShowEmpty,
+        KeepShown, // a dropped picture: the preview keeps what it showed
+        ShowEmptyAndTell, // a whole document: and a message for each, once all have come
+    };
     void buildControls();
     void scrollChanged(int value);
     void nameEdited(int page, const QString& text);
@@ -84,7 +96,10 @@ private:
     void moveEntry(int step);
     // Shows the document's pages again after it was replaced (new, opened), with page 0 on show.
     void showWholeDocument();
-    QStringList loadPreviews(const QList<int>& pages);
+    // Decodes the previews of `pages` off the window's thread; each page shows its picture as it comes, if the
+    // page still names that picture by then.
+    void loadPreviews(const QList<int>& pages, OnFailure onFailure = OnFailure::ShowEmpty);
+    void cancelPreviews();
     void showPage(int i);
     QString checkersPath() const;
     void setScrollValueQuietly(int value);
@@ -107,6 +122,7 @@ private:
     QList<QWidget*> m_overlays;
     PastePanel* m_pastePanel = nullptr;
     PictureDecode m_decode = PictureDecode::Scaled;
+    QList<PreviewLoader*> m_previewLoaders;
     // The desktop file as this editor last opened or saved it, to notice another program (or another copy of
     // this one) changing it meanwhile.
     struct {

@@ -1,8 +1,7 @@
 #include "pictures/PictureLoader.h"
 
+#include <QPointer>
 #include <QThread>
-
-#include <vector>
 
 PictureLoader::PictureLoader(int count, Job job, QObject* parent)
     : QObject(parent), m_count(count), m_job(std::move(job)), m_cancelled(std::make_shared<std::atomic<bool>>(false))
@@ -40,27 +39,12 @@ void PictureLoader::start()
         QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
-QList<TilePicture> PictureLoader::loadAll()
-{
-    std::vector<TilePicture> pictures(static_cast<size_t>(m_count));
-    // The waiting thread decodes too, as one of the machine's cores, instead of idling beside the pool.
-    std::atomic<int> next{0};
-    const auto work = [this, &pictures, &next] {
-        for (int i = next++; i < m_count; i = next++)
-            pictures[size_t(i)] = m_job(i, *m_cancelled);
-    };
-    for (int t = 1; t < std::min(threadCount(), m_count); ++t)
-        m_pool.start(work);
-    work();
-    m_pool.waitForDone();
-    m_delivered = m_count;
-    return QList<TilePicture>(pictures.begin(), pictures.end());
-}
-
 void PictureLoader::deliver(int index, const TilePicture& picture)
 {
-    ++m_delivered;
+    const bool last = ++m_delivered == m_count;
+    // Whoever takes the picture may delete this loader (a run that follows a link, say).
+    const QPointer<PictureLoader> alive(this);
     emit pictureReady(index, picture);
-    if (isFinished())
+    if (last && alive)
         emit finished();
 }

@@ -11,8 +11,8 @@
 #include <memory>
 
 // Decodes a set of pictures off the window's thread, on as many threads as the machine has cores (two at
-// least, so one large picture never holds up all the others). The run hands each picture to its tile as it
-// is done; the editor waits for all of them. Deleting the loader cancels what is still decoding.
+// least, so one large picture never holds up all the others). Each picture is handed over as it is done: the
+// run's to its tile, the editor's to its preview. Deleting the loader cancels what is still decoding.
 class PictureLoader : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +26,6 @@ public:
 
     // Each picture comes through pictureReady, on this object's thread, as it is done; then finished().
     void start();
-    // Every picture, decoded while the caller waits; no signals.
-    QList<TilePicture> loadAll();
     bool isFinished() const { return m_delivered == m_count; }
 
 signals:

@@ -1,46 +1,35 @@
 #include "pictures/PreviewPictures.h"
 
 #include "assets/Checkerboard.h"
-#include "pictures/PictureLoader.h"
 
-namespace {
-PreviewPicture decode(const QString& path, QSize size, PictureDecode mode)
+PreviewLoader::PreviewLoader(const QStringList& paths, QSize sizePx, const QString& checkersPath,
+                             PictureDecode mode, QObject* parent)
+    : QObject(parent), m_paths(paths), m_size(sizePx), m_checkersPath(checkersPath), m_mode(mode),
+      m_loader(int(paths.size()),
+               [this](int i, const std::atomic<bool>& cancelled) { return picture(i, cancelled); })
 {
-    PreviewPicture p;
-    p.image = decodePictureAt(path, size, &p.problem, mode);
-    return p;
-}
-} // namespace
-
-QList<PreviewPicture> decodePreviews(const QStringList& paths, QSize sizePx, const QString& checkersPath,
-                                     PictureDecode mode)
-{
-    const int count = int(paths.size());
-    PictureLoader loader(count, [&](int i, const std::atomic<bool>&) {
-        TilePicture decoded;
-        if (!paths.at(i).isEmpty() && paths.at(i) != checkersPath) {
-            PreviewPicture p = decode(paths.at(i), sizePx, mode);
-            decoded.image = std::move(p.image);
-            decoded.problem = std::move(p.problem);
-        }
-        return decoded;
+    connect(&m_loader, &PictureLoader::pictureReady, this, [this](int i, const TilePicture& p) {
+        emit previewReady(i, PreviewPicture{p.image, p.problem});
     });
-    const QList<TilePicture> decoded = loader.loadAll();
+    connect(&m_loader, &PictureLoader::finished, this, &PreviewLoader::finished);
+}
 
-    // The checkerboard is decoded once however many pages show it.
-    QImage checkers;
-    if (paths.contains(checkersPath)) {
-        checkers = decode(checkersPath, sizePx, PictureDecode::Scaled).image;
-        if (checkers.isNull())
-            checkers = drawCheckerboard().scaled(sizePx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+TilePicture PreviewLoader::picture(int index, const std::atomic<bool>& cancelled)
+{
+    const QString& path = m_paths.at(index);
+    TilePicture decoded;
+    if (path.isEmpty())
+        return decoded;
+    if (path == m_checkersPath) {
+        std::call_once(m_checkersOnce, [this] {
+            m_checkers = decodePictureAt(m_checkersPath, m_size);
+            if (m_checkers.isNull())
+                m_checkers =
+                    drawCheckerboard().scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+        decoded.image = m_checkers;
+        return decoded;
     }
-    QList<PreviewPicture> out;
-    out.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        if (paths.at(i) == checkersPath && !checkersPath.isEmpty())
-            out << PreviewPicture{checkers, {}};
-        else
-            out << PreviewPicture{decoded.at(i).image, decoded.at(i).problem};
-    }
-    return out;
+    decoded.image = decodePictureAt(path, m_size, &decoded.problem, m_mode, &cancelled);
+    return decoded;
 }

@@ -96,7 +96,11 @@ struct MadeUpDesktop {
 MadeUpDesktop* desktop = nullptr;
 
 struct Editor : MainWindowFixture {
-    explicit Editor(AppCatalog* apps) : MainWindowFixture(true, apps) { form->menuItem("Administration")->trigger(); }
+    explicit Editor(AppCatalog* apps) : MainWindowFixture(true, apps)
+    {
+        form->menuItem("Administration")->trigger();
+        settlePreviews();
+    }
 
     EditorMode& ed() const { return *form->editorMode(); }
     DesktopEntry& entry(int i) const { return form->editorDocument().pages[size_t(i)]; }
@@ -125,6 +129,7 @@ struct Editor : MainWindowFixture {
         QTest::keyClicks(c->searchBox(), search);
         QTest::keyClick(c->searchBox(), Qt::Key_Return);
         QTRY_VERIFY(!chooser());
+        settlePreviews();
     }
     void chooseFile(int i, int item, const QString& path) const
     {
@@ -138,6 +143,7 @@ struct Editor : MainWindowFixture {
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
         QTRY_VERIFY(!form->findChild<QFileDialog*>());
+        settlePreviews();
     }
 };
 

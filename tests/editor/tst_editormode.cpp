@@ -29,7 +29,11 @@
 namespace {
 // The main window in editor mode over fakes and a throwaway program folder.
 struct Editor : MainWindowFixture {
-    Editor() { form->menuItem("Administration")->trigger(); }
+    Editor()
+    {
+        form->menuItem("Administration")->trigger();
+        settlePreviews();
+    }
 
     EditorMode& ed() const { return *form->editorMode(); }
     EditorDocument& doc() const { return form->editorDocument(); }
@@ -37,7 +41,11 @@ struct Editor : MainWindowFixture {
     EntryPage* page(int i) const { return ed().page(i); }
     QScrollBar* scroll() const { return ed().scrollBar(); }
     QString counter() const { return ed().labelCount()->text(); }
-    void click(const char* name) const { ed().button(name)->click(); }
+    void click(const char* name) const
+    {
+        ed().button(name)->click();
+        settlePreviews();
+    }
     QString checkers() const { return folder.file(QStringLiteral("checkers.jpg")); }
 
     // Puts an entry on a page as opening a file or dropping files would.
@@ -84,6 +92,7 @@ struct Editor : MainWindowFixture {
         QVERIFY(!items.isEmpty());
         ed().openPanel()->fileList()->setCurrentItem(items.first());
         ed().openPanel()->actionButton()->click();
+        settlePreviews();
     }
     void saveAs(const QString& typed) const
     {
@@ -134,6 +143,7 @@ private slots:
     void openFailuresKeepTheBlankDesktop_data();
     void openFailuresKeepTheBlankDesktop();
     void damagedPictureIsReported();
+    void aPreviewArrivingForAPictureNoLongerNamedIsDropped();
     void saveChecksThePageOnShow();
     void roundTripIsByteForByte();
     void saveUnderANewNameOpensToTheSamePages();
@@ -169,6 +179,7 @@ void TestEditorMode::enteringStartsABlankDesktop()
     form.state().captionTextSize = 30;
     form.editorDocument().pages[3].programName = QStringLiteral("left from a run");
     form.menuItem("Administration")->trigger();
+    f.settlePreviews();
     EditorMode& ed = *form.editorMode();
 
     QCOMPARE(form.mode(), Form1::Mode::Editor);
@@ -592,6 +603,31 @@ void TestEditorMode::openFailuresKeepTheBlankDesktop()
     QCOMPARE(e.counter(), QStringLiteral("1 of 20"));
 }
 
+// The previews are decoded while the editor goes on: a page whose picture is cleared before its large photograph
+// arrives keeps the checkerboard, and no message comes about the picture it no longer names.
+void TestEditorMode::aPreviewArrivingForAPictureNoLongerNamedIsDropped()
+{
+    Editor e;
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    DesktopEntry paint = e.realEntry("Paint");
+    paint.graphicFile = e.folder.file("photo.png");
+    QVERIFY(photo.save(paint.graphicFile));
+    e.writeDesktop("a.swd", {paint, e.realEntry("Music")});
+    e.form->menuItem("MenuOpen")->trigger();
+    e.ed().openPanel()->fileList()->setCurrentItem(
+        e.ed().openPanel()->fileList()->findItems("a.swd", Qt::MatchExactly).value(0));
+    e.ed().openPanel()->actionButton()->click();
+    QVERIFY(e.ed().arePreviewsPending());
+    e.page(0)->button("butGraphicClear")->click();
+    e.settlePreviews();
+    QCOMPARE(e.doc().pages[0].graphicFile, e.checkers());
+    const QImage shown = e.page(0)->imagePic()->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown.pixelColor(shown.width() / 2, shown.height() / 2) != QColor(Qt::red));
+    QVERIFY(e.messages.texts().isEmpty());
+}
+
 void TestEditorMode::damagedPictureIsReported()
 {
     Editor e;
@@ -927,6 +963,7 @@ void TestEditorMode::missingCheckerboardIsDrawn()
     MainWindowFixture f;
     QVERIFY(QFile::remove(f.folder.file("checkers.jpg")));
     f.form->menuItem("Administration")->trigger();
+    f.settlePreviews();
     EditorMode& ed = *f.form->editorMode();
     QVERIFY(!ed.page(0)->imagePic()->pixmap().isNull());
     ed.page(0)->button("butGraphicClear")->click();

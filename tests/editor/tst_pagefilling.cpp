@@ -19,7 +19,11 @@
 
 namespace {
 struct Editor : MainWindowFixture {
-    Editor() { form->menuItem("Administration")->trigger(); }
+    Editor()
+    {
+        form->menuItem("Administration")->trigger();
+        settlePreviews();
+    }
 
     EditorMode& ed() const { return *form->editorMode(); }
     DesktopEntry& entry(int i) const { return form->editorDocument().pages[size_t(i)]; }
@@ -50,6 +54,7 @@ struct Editor : MainWindowFixture {
         QCoreApplication::sendEvent(target, &dropEvent);
         QCOMPARE(dropEvent.dropAction(), Qt::CopyAction);
         QCoreApplication::processEvents();
+        settlePreviews();
     }
     QString picture(const QString& name, const QColor& colour) const
     {

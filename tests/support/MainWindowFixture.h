@@ -11,6 +11,9 @@
 #include "RecordingMessageBoxes.h"
 #include "TempProgramFolder.h"
 #include "app/Form1.h"
+#include "editor/EditorMode.h"
+
+#include <QTest>
 
 #include <memory>
 
@@ -51,6 +54,14 @@ struct MainWindowFixture {
         form->setExitHandler([this] { ++exits; });
         if (shown)
             form->show();
+    }
+
+    // Waits until the editor's previews asked for so far have all arrived (they are decoded off the window's
+    // thread).
+    void settlePreviews() const
+    {
+        if (!QTest::qWaitFor([this] { return !form->editorMode()->arePreviewsPending(); }, 10000))
+            QFAIL("the previews did not arrive");
     }
 
     // The main window's child windows of one kind (the menus' small windows).
