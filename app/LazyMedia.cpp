@@ -42,10 +42,10 @@ void LazyMedia::Sound::playWave(const QString& path, bool loop)
         b->sound().playWave(path, loop);
 }
 
-void LazyMedia::Sound::playWaveToEnd(const QString& path)
+void LazyMedia::Sound::queueWave(const QString& path)
 {
     if (MediaBackends* b = m_media.backends())
-        b->sound().playWaveToEnd(path);
+        b->sound().queueWave(path);
 }
 
 void LazyMedia::Sound::stop()
@@ -58,6 +58,12 @@ void LazyMedia::Speech::speak(const QString& text)
 {
     if (MediaBackends* b = m_media.backends())
         b->speech().speak(text);
+}
+
+void LazyMedia::Speech::speakAfter(const QString& text)
+{
+    if (MediaBackends* b = m_media.backends())
+        b->speech().speakAfter(text);
 }
 
 void LazyMedia::Speech::stopSpeaking()

@@ -34,7 +34,7 @@ private:
     public:
         explicit Sound(LazyMedia& media) : m_media(media) {}
         void playWave(const QString& path, bool loop) override;
-        void playWaveToEnd(const QString& path) override;
+        void queueWave(const QString& path) override;
         void stop() override;
 
     private:
@@ -44,6 +44,7 @@ private:
     public:
         explicit Speech(LazyMedia& media) : m_media(media) {}
         void speak(const QString& text) override;
+        void speakAfter(const QString& text) override;
         void stopSpeaking() override;
         void setVoice(const VoiceChoice& choice) override;
         void speakWith(const QString& text, const VoiceChoice& choice) override;

@@ -38,7 +38,7 @@ void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& spee
     const auto mode = SpeechMode(state.speechMode);
     if (mode == SpeechMode::NoSpeech)
         return;
-    sound.playWaveAndWait(folder.file(QStringLiteral("stop.wav")), DontLoop);
+    sound.playCue(folder.file(QStringLiteral("stop.wav")));
     if (state.currentEntry < 0 || state.currentEntry >= qint16(state.runEntries.size()))
         return;
     const DesktopEntry& entry = state.runEntries[state.currentEntry];
@@ -46,13 +46,12 @@ void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& spee
     if (mode == SpeechMode::WaveFiles) {
         const QString path = hasWave() ? entry.waveFile : folder.file(QStringLiteral("movement.wav"));
         if (missing.available(path))
-            sound.playWaveFile(path, DontLoop);
+            sound.queueWaveFile(path);
     } else if (mode == SpeechMode::SynthesizeWhenNoWave) {
-        speech.stopSpeaking();
         if (hasWave())
-            sound.playWaveFile(entry.waveFile, DontLoop);
+            sound.queueWaveFile(entry.waveFile);
         else
-            speech.speak(spokenText(entry));
+            speech.speakAfter(spokenText(entry));
     }
 }
 
@@ -62,18 +61,17 @@ void announceRow(const AppState& state, int first, int last, Sound& sound, Speec
     const auto mode = SpeechMode(state.speechMode);
     if (mode == SpeechMode::NoSpeech)
         return;
-    sound.playWaveAndWait(folder.file(QStringLiteral("stop.wav")), DontLoop);
+    sound.playCue(folder.file(QStringLiteral("stop.wav")));
     if (mode == SpeechMode::WaveFiles) {
         const QString path = folder.file(QStringLiteral("movement.wav"));
         if (missing.available(path))
-            sound.playWaveFile(path, DontLoop);
+            sound.queueWaveFile(path);
     } else if (mode == SpeechMode::SynthesizeWhenNoWave) {
-        speech.stopSpeaking();
         QStringList names;
         for (int i = std::max(first, 0); i <= last && i < int(state.runEntries.size()); ++i)
             names << spokenText(state.runEntries[size_t(i)]);
         // A comma makes the voice pause between two names.
-        speech.speak(names.join(QStringLiteral(", ")));
+        speech.speakAfter(names.join(QStringLiteral(", ")));
     }
 }
 

@@ -24,14 +24,14 @@ private:
     QSet<QString> m_reported;
 };
 
-// Announces the highlighted entry of the run view: the step sound to its end, then the entry's wave file,
-// the movement sound or its spoken name, by the desktop's speech mode. Returns once the entry's own sound
-// or speech has started. An entry whose wave file has gone is announced as one without a wave file; a
-// missing movement sound is silence.
+// Announces the highlighted entry of the run view: the step sound, then from the sample where it ends the
+// entry's wave file, the movement sound or its spoken name, by the desktop's speech mode. Returns at once; the
+// name is synthesised while the step sound plays. An entry whose wave file has gone is announced as one without
+// a wave file; a missing movement sound is silence.
 void announceCurrentEntry(const AppState& state, Sound& sound, SpeechSynth& speech, const ProgramFolder& folder,
                           MissingSounds& missing);
 
-// Announces a row of the run view, entries first to last: the step sound to its end, then their names (or
+// Announces a row of the run view, entries first to last: the step sound, then their names (or
 // phonetic spellings) spoken in one breath when the desktop speaks names, the movement sound when it plays
 // only recordings. A recording belongs to one tile: a row of them would take too long to hear.
 void announceRow(const AppState& state, int first, int last, Sound& sound, SpeechSynth& speech,

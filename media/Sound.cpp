@@ -6,10 +6,16 @@
 
 #include <QCoreApplication>
 
-void Sound::playWaveAndWait(const QString& path, const QString& loopWord)
+void Sound::playCue(const QString& path)
 {
-    Q_UNUSED(loopWord);
-    m_output.playWaveToEnd(path);
+    // A cue that cannot play must not leave the last announcement going on under the next one.
+    m_output.stop();
+    m_output.playWave(path, false);
+}
+
+void Sound::queueWaveFile(const QString& path)
+{
+    m_output.queueWave(path);
 }
 
 void Sound::playWaveFile(const QString& path, const QString& loopWord)

@@ -5,16 +5,19 @@
 class SoundOutput;
 class MessageBoxes;
 
-// The program's two ways of playing a wave file. The loop word is "LOOP" (exactly) or anything else for once.
+// The program's ways of playing a wave file. The loop word is "LOOP" (exactly) or anything else for once.
+// None of them waits for the sound.
 class Sound {
 public:
     Sound(SoundOutput& output, MessageBoxes& messages) : m_output(output), m_messages(messages) {}
 
-    // Plays to the end before returning; a missing or unplayable file is silent and returns at once.
-    // A looping sound that the caller waited for would never end, so "LOOP" plays once here too.
-    void playWaveAndWait(const QString& path, const QString& loopWord);
+    // A cue that comes before something else (the entry's own sound or name, queued after it): whatever plays
+    // stops, and the cue plays once. A missing or unplayable file is silent, without a word.
+    void playCue(const QString& path);
     // Starts the sound and returns. A missing file is reported and nothing plays; the program carries on.
     void playWaveFile(const QString& path, const QString& loopWord);
+    // Plays the file once the cue (or whatever plays) has ended, from the very next sample.
+    void queueWaveFile(const QString& path);
 
 private:
     SoundOutput& m_output;

@@ -102,16 +102,20 @@ void AudioVoice::fill(float* out, int frames)
     const int channels = m_format.channels;
     std::lock_guard lock(m_mutex);
     int got = 0;
-    if (m_current) {
-        got = std::clamp(m_current->read(out, frames), 0, frames);
-        if (got > 0 && !m_firstDelivered) {
+    // A track that ends part-way through the buffer hands the rest of it to the one waiting.
+    while (m_current && got < frames) {
+        const int n = std::clamp(m_current->read(out + size_t(got) * size_t(channels), frames - got), 0,
+                                 frames - got);
+        if (n > 0 && !m_firstDelivered) {
             m_firstDelivered = true;
             m_firstSample = std::chrono::steady_clock::now();
         }
-        if (m_current->ended()) {
-            m_retired = std::move(m_current);
-            m_changed.notify_all();
-        }
+        got += n;
+        if (!m_current->ended())
+            break; // speech still being made: silence until it comes
+        std::shared_ptr<AudioTrack>& slot = m_retired[0] ? m_retired[1] : m_retired[0];
+        slot = std::exchange(m_current, std::move(m_next));
+        m_firstDelivered = false;
     }
     std::fill(out + size_t(got) * size_t(channels), out + size_t(frames) * size_t(channels), 0.0f);
     if (m_tap)
@@ -123,29 +127,54 @@ void AudioVoice::start(std::shared_ptr<AudioTrack> track)
     openDevice();
     if (!m_device || !track)
         return;
-    std::shared_ptr<AudioTrack> old, retired;
+    std::shared_ptr<AudioTrack> old, waiting;
+    decltype(m_retired) retired;
     {
         std::lock_guard lock(m_mutex);
         old = std::exchange(m_current, std::move(track));
+        waiting = std::move(m_next);
         retired = std::move(m_retired);
         m_firstDelivered = false;
-        m_changed.notify_all();
     }
-    if (old)
-        old->cutOff();
+    for (const auto& cut : {old, waiting})
+        if (cut)
+            cut->cutOff();
+}
+
+void AudioVoice::queue(std::shared_ptr<AudioTrack> track)
+{
+    openDevice();
+    if (!m_device || !track)
+        return;
+    std::shared_ptr<AudioTrack> waiting;
+    decltype(m_retired) retired;
+    {
+        std::lock_guard lock(m_mutex);
+        retired = std::move(m_retired);
+        if (m_current) {
+            waiting = std::exchange(m_next, std::move(track));
+        } else {
+            m_current = std::move(track);
+            m_firstDelivered = false;
+        }
+    }
+    if (waiting)
+        waiting->cutOff();
 }
 
 void AudioVoice::stop()
 {
-    std::shared_ptr<AudioTrack> old, retired;
+    std::shared_ptr<AudioTrack> old, waiting;
+    decltype(m_retired) retired;
     {
         std::lock_guard lock(m_mutex);
         old = std::move(m_current);
+        waiting = std::move(m_next);
         retired = std::move(m_retired);
-        m_changed.notify_all();
     }
-    if (old)
-        old->cutOff();
+    for (const auto& cut : {old, waiting})
+        if (cut)
+            cut->cutOff();
 }
 
 void AudioVoice::stopIf(const AudioTrack* track)
@@ -153,10 +182,14 @@ void AudioVoice::stopIf(const AudioTrack* track)
     std::shared_ptr<AudioTrack> old;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_current || m_current.get() != track)
+        if (m_next && m_next.get() == track) {
+            old = std::move(m_next);
+        } else if (m_current && m_current.get() == track) {
+            old = std::exchange(m_current, std::move(m_next));
+            m_firstDelivered = false;
+        } else {
             return;
-        old = std::move(m_current);
-        m_changed.notify_all();
+        }
     }
     old->cutOff();
 }
@@ -165,12 +198,6 @@ bool AudioVoice::isPlaying() const
 {
     std::lock_guard lock(m_mutex);
     return m_current != nullptr;
-}
-
-bool AudioVoice::waitUntilDone(const AudioTrack* track, std::chrono::milliseconds timeout)
-{
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, timeout, [&] { return m_current.get() != track; });
 }
 
 AudioVoice::TimePoint AudioVoice::firstSampleOfLatest() const

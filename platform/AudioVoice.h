@@ -2,8 +2,8 @@
 
 #include "platform/SetUp.h"
 
+#include <array>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,13 +41,15 @@ public:
     std::string driverName() const;
     Format format() const;
 
+    // Plays the track now; the one playing and the one waiting are cut off.
     void start(std::shared_ptr<AudioTrack> track);
+    // Plays the track from the sample after the one playing now ends, in the same buffer (no silence between
+    // them); at once when nothing plays. A track already waiting is cut off.
+    void queue(std::shared_ptr<AudioTrack> track);
     void stop();
-    // Stops the track only if it still holds the voice.
+    // Stops the track only if it still holds the voice or waits for it.
     void stopIf(const AudioTrack* track);
     bool isPlaying() const;
-    // Returns when the track has played to its end or lost the voice; false when the timeout came first.
-    bool waitUntilDone(const AudioTrack* track, std::chrono::milliseconds timeout);
 
     // When the latest started track first handed samples to the device (for measuring start-up latency).
     TimePoint firstSampleOfLatest() const;
@@ -64,9 +66,10 @@ private:
     Format m_format;
 
     mutable std::mutex m_mutex; // held by the audio thread while it reads the current track
-    std::condition_variable m_changed;
     std::shared_ptr<AudioTrack> m_current;
-    std::shared_ptr<AudioTrack> m_retired; // ended on the audio thread, released on the caller's
+    std::shared_ptr<AudioTrack> m_next; // starts where m_current ends
+    // Ended on the audio thread, released on the caller's (a track may close files as it goes).
+    std::array<std::shared_ptr<AudioTrack>, 2> m_retired;
     bool m_firstDelivered = false;
     TimePoint m_firstSample{};
     Tap m_tap;

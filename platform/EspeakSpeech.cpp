@@ -17,13 +17,28 @@ void EspeakSpeech::startEngine()
 
 void EspeakSpeech::speak(const QString& text)
 {
-    speakWith(text, m_choice);
+    say(text, m_choice, When::Now);
+}
+
+void EspeakSpeech::speakAfter(const QString& text)
+{
+    say(text, m_choice, When::AfterCurrent);
 }
 
 void EspeakSpeech::speakWith(const QString& text, const VoiceChoice& choice)
 {
+    say(text, choice, When::Now);
+}
+
+// The track takes its place on the voice before a sample is made: speech queued behind a sound is synthesised
+// while the sound plays, and starts the moment it ends.
+void EspeakSpeech::say(const QString& text, const VoiceChoice& choice, When when)
+{
     auto track = std::make_shared<SpeechTrack>(m_voice.format());
-    m_voice.start(track);
+    if (when == When::Now)
+        m_voice.start(track);
+    else
+        m_voice.queue(track);
     m_speaking = track;
     EspeakWorker::instance().say(text.toStdString(), track,
                                  {choice.voice.toStdString(), choice.rateWpm, choice.volume});

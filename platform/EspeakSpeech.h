@@ -16,12 +16,16 @@ public:
     // Starts the engine on its thread, so the first words are not delayed by it.
     static void startEngine();
     void speak(const QString& text) override;
+    void speakAfter(const QString& text) override;
     void stopSpeaking() override;
     void setVoice(const VoiceChoice& choice) override { m_choice = choice; }
     void speakWith(const QString& text, const VoiceChoice& choice) override;
     QList<VoiceInfo> voices() const override;
 
 private:
+    enum class When { Now, AfterCurrent };
+    void say(const QString& text, const VoiceChoice& choice, When when);
+
     AudioVoice& m_voice;
     VoiceChoice m_choice;
     std::weak_ptr<SpeechTrack> m_speaking;

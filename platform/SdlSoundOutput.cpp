@@ -10,16 +10,10 @@ void SdlSoundOutput::playWave(const QString& path, bool loop)
         m_voice.start(std::move(track));
 }
 
-void SdlSoundOutput::playWaveToEnd(const QString& path)
+void SdlSoundOutput::queueWave(const QString& path)
 {
-    auto track = WaveTrack::open(path, false, m_voice.format());
-    if (!track)
-        return;
-    m_voice.start(track);
-    // A device that stops taking samples must not hold the window forever.
-    const auto limit = std::chrono::milliseconds(qint64(track->seconds() * 1000)) + std::chrono::seconds(2);
-    if (!m_voice.waitUntilDone(track.get(), limit))
-        m_voice.stopIf(track.get());
+    if (auto track = WaveTrack::open(path, false, m_voice.format()))
+        m_voice.queue(std::move(track));
 }
 
 void SdlSoundOutput::stop()

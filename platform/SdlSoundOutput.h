@@ -9,7 +9,7 @@ class SdlSoundOutput final : public SoundOutput {
 public:
     explicit SdlSoundOutput(AudioVoice& voice) : m_voice(voice) {}
     void playWave(const QString& path, bool loop) override;
-    void playWaveToEnd(const QString& path) override;
+    void queueWave(const QString& path) override;
     void stop() override;
 
 private:

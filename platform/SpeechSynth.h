@@ -9,6 +9,9 @@ class SpeechSynth {
 public:
     virtual ~SpeechSynth() = default;
     virtual void speak(const QString& text) = 0;
+    // The text is synthesised from now on and spoken once the sound playing now has ended, from the very next
+    // sample, as a wave file queued on the voice would be; at once when nothing plays.
+    virtual void speakAfter(const QString& text) = 0;
     // Ends speech still in progress.
     virtual void stopSpeaking() = 0;
 

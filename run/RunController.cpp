@@ -235,6 +235,10 @@ void RunController::apply(const ScanActions& actions)
     using Kind = ScanAction::Kind;
     // A message box keeps the event loop running; what arrives meanwhile must not scan or launch behind it.
     const QScopedValueRollback busy(m_busy, true);
+    // The highlight is on screen before its sound is asked for, and a linked desktop takes the screen only once
+    // every action of this one has been carried out.
+    const ScanAction* announce = nullptr;
+    bool openLink = false;
     for (const ScanAction& a : actions) {
         switch (a.kind) {
         case Kind::UnhighlightTile:
@@ -247,13 +251,12 @@ void RunController::apply(const ScanActions& actions)
             m_highlightFirst = m_highlightLast = m_state.currentEntry;
             break;
         case Kind::Announce:
-            announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
-            break;
+        case Kind::AnnounceRow: announce = &a; break;
         case Kind::Launch:
             flashSelection();
             launchCurrentEntry();
             break;
-        case Kind::OpenDesktop: openLinkedDesktop(); break;
+        case Kind::OpenDesktop: openLink = true; break;
         case Kind::UnhighlightRow:
             for (int i = a.value * TilesPerRow; i <= lastTileOfRow(a.value, m_state.lastEntryIndex); ++i)
                 unhighlightTile(i);
@@ -265,10 +268,6 @@ void RunController::apply(const ScanActions& actions)
             m_view.setCurrentTile(m_highlightFirst); // a screen reader reads the row from its first tile
             for (int i = m_highlightFirst; i <= m_highlightLast; ++i)
                 highlightTile(i);
-            break;
-        case Kind::AnnounceRow:
-            announceRow(m_state, a.value * TilesPerRow, lastTileOfRow(a.value, m_state.lastEntryIndex), m_sound,
-                        m_services.speech, m_services.folder, m_missing);
             break;
         case Kind::ShowContinuePanel:
             m_view.showContinuePanel();
@@ -307,4 +306,15 @@ void RunController::apply(const ScanActions& actions)
         }
     }
     updateTimingBar();
+    if (announce) {
+        m_view.paintNow();
+        if (announce->kind == Kind::Announce)
+            announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
+        else
+            announceRow(m_state, announce->value * TilesPerRow,
+                        lastTileOfRow(announce->value, m_state.lastEntryIndex), m_sound, m_services.speech,
+                        m_services.folder, m_missing);
+    }
+    if (openLink)
+        openLinkedDesktop();
 }

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The line tells the user how the desktop is worked, so it must be read whole: it wraps onto a second line
@@ -624,8 +625,17 @@ bool RunMode::isLive() const
 
 void RunMode::setTileLook(int tile, const TileLook& look)
 {
-    if (tile >= 0 && tile < TileCount)
+    if (tile >= 0 && tile < TileCount) {
         m_tiles[size_t(tile)]->setLook(look);
+        m_unpainted[size_t(tile)] = true;
+    }
+}
+
+void RunMode::paintNow()
+{
+    for (int i = 0; i < TileCount; ++i)
+        if (std::exchange(m_unpainted[size_t(i)], false) && m_tiles[size_t(i)]->isVisible())
+            m_tiles[size_t(i)]->repaint();
 }
 
 void RunMode::setCurrentTile(int tile)

@@ -76,6 +76,7 @@ public:
     void stopPictureDecoding();
 
     void setTileLook(int tile, const TileLook& look) override;
+    void paintNow() override;
     void setCurrentTile(int tile) override;
     void showContinuePanel() override;
     void hideContinuePanel() override;
@@ -117,6 +118,7 @@ private:
     SpokenMessages m_messages;
     RunChooser* m_chooser;
     std::array<RunTile*, TileCount> m_tiles{};
+    std::array<bool, TileCount> m_unpainted{}; // a look set since the last paintNow()
     ContinuePanel* m_continue;
     QLabel* m_fileInfo;
     QLabel* m_pauseBand;

@@ -12,6 +12,8 @@ class RunView {
 public:
     virtual ~RunView() = default;
     virtual void setTileLook(int tile, const TileLook& look) = 0;
+    // Puts the looks changed so far on screen now, before anything is heard of them.
+    virtual void paintNow() {}
     // The tile the highlight is on, which a screen reader or magnifier follows; -1 for none.
     virtual void setCurrentTile(int /*tile*/) {}
     virtual void showContinuePanel() = 0;

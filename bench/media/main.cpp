@@ -1,5 +1,5 @@
 // How long from asking for a sound to its first sample reaching the sound device:
-// playWaveAndWait and playWaveFile for wave files of several kinds, and speak() for a short sentence.
+// playCue (the scanning cue) and playWaveFile for wave files of several kinds, and speak() for a short sentence.
 // Usage: bench_media_latency [rounds]   (SDL_AUDIODRIVER chooses the device as usual)
 #include "ToneWave.h"
 #include "media/Sound.h"
@@ -89,18 +89,19 @@ int main(int argc, char* argv[])
         int format, rate, channels;
     };
     const Wave waves[] = {
-        {"playWaveAndWait, 16-bit PCM 22050 Hz mono", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1},
-        {"playWaveAndWait, 16-bit PCM 44100 Hz stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2},
-        {"playWaveAndWait, IMA ADPCM 22050 Hz mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1},
-        {"playWaveAndWait, GSM 6.10 8000 Hz mono", SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1},
+        {"playCue, 16-bit PCM 22050 Hz mono", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1},
+        {"playCue, 16-bit PCM 44100 Hz stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2},
+        {"playCue, IMA ADPCM 22050 Hz mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1},
+        {"playCue, GSM 6.10 8000 Hz mono", SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1},
     };
     const QString dontLoop = QStringLiteral("DONT_LOOP");
     for (const Wave& w : waves) {
         const QString path =
             dir.filePath(QStringLiteral("%1.wav").arg(w.label).replace(QLatin1Char(' '), QLatin1Char('_')));
         ToneWave::write(path, w.format, w.rate, w.channels, 0.08, 660);
-        // Back to back, each sound starts just after the device took its last buffer: the longest wait.
-        // After a pause of random length it starts anywhere in the device's cycle, as a scanning step does.
+        // Back to back, each sound starts just after the last one ended: the device has just taken a buffer,
+        // the longest wait. After a pause of random length it starts anywhere in the device's cycle, as a
+        // scanning step does.
         std::vector<double> backToBack, afterPause;
         std::mt19937 random(7);
         for (int i = 0; i < 2 * rounds; ++i) {
@@ -108,9 +109,10 @@ int main(int argc, char* argv[])
             if (pause)
                 std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
             const auto start = Clock::now();
-            sound.playWaveAndWait(path, dontLoop);
-            const auto first = voice.firstSampleOfLatest();
-            (pause ? afterPause : backToBack).push_back(first >= start ? msSince(start, first) : -1);
+            sound.playCue(path);
+            (pause ? afterPause : backToBack).push_back(waitForFirstSample(voice, start));
+            while (voice.isPlaying() && Clock::now() - start < std::chrono::seconds(5))
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         print(w.label, backToBack);
         print("  ... after a pause", afterPause);

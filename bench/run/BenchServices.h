@@ -21,11 +21,12 @@ struct BenchServices {
     } messages;
     struct Silence final : SoundOutput {
         void playWave(const QString&, bool) override {}
-        void playWaveToEnd(const QString&) override {}
+        void queueWave(const QString&) override {}
         void stop() override {}
     } sound;
     struct Mute final : SpeechSynth {
         void speak(const QString&) override {}
+        void speakAfter(const QString&) override {}
         void stopSpeaking() override {}
         void setVoice(const VoiceChoice&) override {}
         void speakWith(const QString&, const VoiceChoice&) override {}

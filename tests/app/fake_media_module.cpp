@@ -23,9 +23,10 @@ public:
     void setUpNow() override {}
 
     void playWave(const QString&, bool) override { ++record.played; }
-    void playWaveToEnd(const QString&) override { ++record.played; }
+    void queueWave(const QString&) override { ++record.played; }
     void stop() override {}
     void speak(const QString&) override {}
+    void speakAfter(const QString&) override {}
     void stopSpeaking() override {}
     void setVoice(const VoiceChoice& choice) override { record.voice = choice.voice; }
     void speakWith(const QString&, const VoiceChoice&) override {}

@@ -65,28 +65,29 @@ void TestAuditoryCues::announcement_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QStringList>("heard"); // "STOP", "MOVE" and "WAVE" stand for the three files
+    QTest::addColumn<QStringList>("heard"); // "STOP", "MOVE" and "WAVE" stand for the three files; a step sound
+    // stops what played before it, and what comes after it is queued to follow it
     const QStringList none;
     auto row = [](const char* name, int mode, Kind kind, const QStringList& heard) {
         QTest::newRow(name) << mode << int(kind) << heard;
     };
     row("wave files: an entry's wave is played after the step sound", 0, Kind::Wave,
-        {"sound.wait STOP", "sound.play WAVE"});
+        {"sound.stop", "sound.play STOP", "sound.queue WAVE"});
     row("wave files: a phonetic spelling is never spoken, the movement sound plays", 0, Kind::Phonetic,
-        {"sound.wait STOP", "sound.play MOVE"});
+        {"sound.stop", "sound.play STOP", "sound.queue MOVE"});
     row("wave files: an entry with neither gets the movement sound", 0, Kind::Neither,
-        {"sound.wait STOP", "sound.play MOVE"});
-    row("synthesize: speech is stopped, then the wave plays and nothing is spoken", 1, Kind::WaveAndPhonetic,
-        {"sound.wait STOP", "speech.stop", "sound.play WAVE"});
+        {"sound.stop", "sound.play STOP", "sound.queue MOVE"});
+    row("synthesize: the wave plays after the step sound and nothing is spoken", 1, Kind::WaveAndPhonetic,
+        {"sound.stop", "sound.play STOP", "sound.queue WAVE"});
     row("synthesize: the phonetic spelling is spoken", 1, Kind::Phonetic,
-        {"sound.wait STOP", "speech.stop", "speech.speak paynt"});
+        {"sound.stop", "sound.play STOP", "speech.after paynt"});
     row("synthesize: without a spelling the name is spoken", 1, Kind::Neither,
-        {"sound.wait STOP", "speech.stop", "speech.speak Paint"});
+        {"sound.stop", "sound.play STOP", "speech.after Paint"});
     row("no speech: a wave entry is silent, no step sound either", 2, Kind::Wave, none);
     row("no speech: a spelled entry is silent", 2, Kind::Phonetic, none);
     row("no speech: a bare entry is silent", 2, Kind::Neither, none);
-    row("an unknown mode 3 gives the step sound alone", 3, Kind::WaveAndPhonetic, {"sound.wait STOP"});
-    row("a negative mode gives the step sound alone", -1, Kind::Neither, {"sound.wait STOP"});
+    row("an unknown mode 3 gives the step sound alone", 3, Kind::WaveAndPhonetic, {"sound.stop", "sound.play STOP"});
+    row("a negative mode gives the step sound alone", -1, Kind::Neither, {"sound.stop", "sound.play STOP"});
 }
 
 void TestAuditoryCues::announcement()
@@ -118,8 +119,8 @@ void TestAuditoryCues::announcesTheCurrentEntryOnly()
     f.announce(state);
     state.currentEntry = 0;
     f.announce(state);
-    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "speech.stop", "speech.speak Entry 2",
-                                       "sound.wait " + f.stopWav, "speech.stop", "speech.speak Entry 0"}));
+    QCOMPARE(f.log.calls, (QStringList{"sound.stop", "sound.play " + f.stopWav, "speech.after Entry 2",
+                                       "sound.stop", "sound.play " + f.stopWav, "speech.after Entry 0"}));
 }
 
 void TestAuditoryCues::rowAnnouncement_data()
@@ -127,8 +128,8 @@ void TestAuditoryCues::rowAnnouncement_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("heard");
     QTest::newRow("synthesize: the row's names in order, spellings where given, its waves not played")
-        << 1 << QStringList{"sound.wait STOP", "speech.stop", "speech.speak Music, paynt, Story"};
-    QTest::newRow("wave files: the movement sound, nothing spoken") << 0 << QStringList{"sound.wait STOP", "sound.play MOVE"};
+        << 1 << QStringList{"sound.stop", "sound.play STOP", "speech.after Music, paynt, Story"};
+    QTest::newRow("wave files: the movement sound, nothing spoken") << 0 << QStringList{"sound.stop", "sound.play STOP", "sound.queue MOVE"};
     QTest::newRow("no speech: silence") << 2 << QStringList();
 }
 
@@ -171,8 +172,8 @@ void TestAuditoryCues::ampersandsAreDoubledInRunMode()
     f.announce(state);
     state.currentEntry = 1;
     f.announce(state);
-    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "speech.stop", "speech.speak Tom && Jerry",
-                                       "sound.wait " + f.stopWav, "speech.stop", "speech.speak Rock&&Roll"}));
+    QCOMPARE(f.log.calls, (QStringList{"sound.stop", "sound.play " + f.stopWav, "speech.after Tom && Jerry",
+                                       "sound.stop", "sound.play " + f.stopWav, "speech.after Rock&&Roll"}));
 }
 
 void TestAuditoryCues::missingWaveDuringARunIsReportedOnceAndScanningGoesOn_data()
@@ -183,17 +184,17 @@ void TestAuditoryCues::missingWaveDuringARunIsReportedOnceAndScanningGoesOn_data
     const QString gone = QStringLiteral("message Could't find file WAVE");
     QTest::newRow("wave files: the deleted wave falls back to the movement sound")
         << 0 << false
-        << QStringList{"sound.wait STOP", gone, "sound.play MOVE", "sound.wait STOP", "sound.play MOVE",
-                       "sound.wait STOP", "sound.play MOVE", "sound.wait STOP", "sound.play MOVE"};
+        << QStringList{"sound.stop", "sound.play STOP", gone, "sound.queue MOVE", "sound.stop", "sound.play STOP", "sound.queue MOVE",
+                       "sound.stop", "sound.play STOP", "sound.queue MOVE", "sound.stop", "sound.play STOP", "sound.queue MOVE"};
     QTest::newRow("wave files: without the movement sound too, scanning goes on in silence")
         << 0 << true
-        << QStringList{"sound.wait STOP", gone, "message Could't find file MOVE", "sound.wait STOP",
-                       "sound.wait STOP", "sound.wait STOP"};
+        << QStringList{"sound.stop", "sound.play STOP", gone, "message Could't find file MOVE", "sound.stop", "sound.play STOP",
+                       "sound.stop", "sound.play STOP", "sound.stop", "sound.play STOP"};
     QTest::newRow("synthesize: the deleted wave falls back to the spoken name")
         << 1 << true
-        << QStringList{"sound.wait STOP", "speech.stop", gone, "speech.speak Paint", "sound.wait STOP",
-                       "speech.stop", "speech.speak Paint", "sound.wait STOP", "speech.stop", "speech.speak Paint",
-                       "sound.wait STOP", "speech.stop", "speech.speak Paint"};
+        << QStringList{"sound.stop", "sound.play STOP", gone, "speech.after Paint", "sound.stop", "sound.play STOP",
+                       "speech.after Paint", "sound.stop", "sound.play STOP", "speech.after Paint",
+                       "sound.stop", "sound.play STOP", "speech.after Paint"};
 }
 
 void TestAuditoryCues::missingWaveDuringARunIsReportedOnceAndScanningGoesOn()
@@ -230,14 +231,15 @@ void TestAuditoryCues::missingWaveDuringARunIsReportedOnceAndScanningGoesOn()
 
 void TestAuditoryCues::missingStepSoundIsSilent()
 {
-    // The step sound goes to the output without a check; the output makes a missing file silent.
+    // The step sound goes to the output without a check; the output makes a missing file silent, and what
+    // played before is stopped all the same.
     Fixture f;
     QFile::remove(f.stopWav);
     AppState state;
     state.speechMode = qint16(SpeechMode::WaveFiles);
     state.runEntries[0] = entryOf(Kind::Wave, f.entryWav);
     f.announce(state);
-    QCOMPARE(f.log.calls, (QStringList{"sound.wait " + f.stopWav, "sound.play " + f.entryWav}));
+    QCOMPARE(f.log.calls, (QStringList{"sound.stop", "sound.play " + f.stopWav, "sound.queue " + f.entryWav}));
     QVERIFY(f.messages.boxes().isEmpty());
 }
 

@@ -14,7 +14,7 @@ class TestSound : public QObject {
 private slots:
     void loopWord_data();
     void loopWord();
-    void waitingPlayHandsOverEvenMissingFiles();
+    void cueAndQueuedSoundHandOverEvenMissingFiles();
     void missingFileIsReported_data();
     void missingFileIsReported();
     void programCarriesOnAfterAMissingFile();
@@ -43,22 +43,22 @@ void TestSound::loopWord()
     Sound sound(output, messages);
 
     sound.playWaveFile(wave, loopWord);
-    sound.playWaveAndWait(wave, loopWord);
-    // Waiting for a looping sound would never end, so the waiting form always plays once.
     QCOMPARE(log.calls,
-             (QStringList{(loops ? QStringLiteral("sound.play.loop ") : QStringLiteral("sound.play ")) + wave,
-                          QStringLiteral("sound.wait ") + wave}));
+             (QStringList{(loops ? QStringLiteral("sound.play.loop ") : QStringLiteral("sound.play ")) + wave}));
 }
 
-void TestSound::waitingPlayHandsOverEvenMissingFiles()
+void TestSound::cueAndQueuedSoundHandOverEvenMissingFiles()
 {
-    // The output is silent for a missing file by itself; there is no message on this path.
+    // The output is silent for a missing file by itself; there is no message on this path. The cue cuts off
+    // what played before it, which a cue that cannot play must not leave going.
     CallLog log;
     FakeSoundOutput output(&log);
     RecordingMessageBoxes messages(&log);
     Sound sound(output, messages);
-    sound.playWaveAndWait(QStringLiteral("/no/such/stop.wav"), QStringLiteral("DONT_LOOP"));
-    QCOMPARE(log.calls, QStringList{QStringLiteral("sound.wait /no/such/stop.wav")});
+    sound.playCue(QStringLiteral("/no/such/stop.wav"));
+    sound.queueWaveFile(QStringLiteral("/no/such/name.wav"));
+    QCOMPARE(log.calls, (QStringList{QStringLiteral("sound.stop"), QStringLiteral("sound.play /no/such/stop.wav"),
+                                     QStringLiteral("sound.queue /no/such/name.wav")}));
 }
 
 void TestSound::missingFileIsReported_data()

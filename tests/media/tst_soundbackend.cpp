@@ -149,7 +149,8 @@ private slots:
     void unplayableFileIsSilent();
     void oddWavesAreSilentOrPlayInBoundedMemory_data();
     void oddWavesAreSilentOrPlayInBoundedMemory();
-    void playToEndTakesAsLongAsTheSound();
+    void aQueuedSoundStartsAtTheSampleTheCueEnds();
+    void speechQueuedBehindTheCueFollowsWithoutAGap();
     void newSoundCutsOffTheOld();
     void loopingPlaysOnUntilStopped();
     void speechIsAudibleAndPlausiblyLong();
@@ -265,7 +266,7 @@ void TestSoundBackend::unplayableFileIsSilent()
     Recorder recorder(voice);
     QElapsedTimer clock;
     clock.start();
-    sound.playWaveToEnd(path);
+    sound.queueWave(path);
     sound.playWave(path, false);
     QVERIFY(clock.elapsed() < 500); // no waiting for a sound that never comes
     QVERIFY(!voice.isPlaying());
@@ -315,35 +316,129 @@ void TestSoundBackend::oddWavesAreSilentOrPlayInBoundedMemory()
     QVERIFY2(grown < 5 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
 }
 
-void TestSoundBackend::playToEndTakesAsLongAsTheSound()
+namespace {
+// SDL's disk driver writes what the device is handed to a file, at the pace of real sound.
+struct DiskDriver {
+    explicit DiskDriver(const QString& file)
+        : m_driver(qgetenv("SDL_AUDIODRIVER")), m_file(qgetenv("SDL_DISKAUDIOFILE"))
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
+    }
+    ~DiskDriver()
+    {
+        qputenv("SDL_AUDIODRIVER", m_driver);
+        qputenv("SDL_DISKAUDIOFILE", m_file);
+    }
+    // The left channel of what the device was handed, once it is closed.
+    static std::vector<float> left(const QString& file, int channels)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = f.readAll();
+        const auto* samples = reinterpret_cast<const float*>(bytes.constData());
+        std::vector<float> out;
+        for (qsizetype i = 0; i + channels <= bytes.size() / qsizetype(sizeof(float)); i += channels)
+            out.push_back(samples[i]);
+        return out;
+    }
+
+private:
+    QByteArray m_driver, m_file;
+};
+
+// Where the samples are loud, first and last; and the longest silence between them, in samples (a window
+// counts as silent when none of its samples can be heard).
+struct Span {
+    size_t first = 0, last = 0, longestGap = 0;
+};
+Span audibleSpan(const std::vector<float>& samples)
 {
-    const QString path = tone(QStringLiteral("400ms.wav"), 0.4);
-    AudioVoice voice;
-    QCOMPARE(voice.driverName(), std::string("dummy"));
-    SdlSoundOutput sound(voice);
-    Recorder recorder(voice);
+    Span span;
+    auto loud = [](float s) { return std::fabs(s) > 0.01f; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return span;
+    span.first = size_t(first - samples.begin());
+    span.last = size_t(std::find_if(samples.rbegin(), samples.rend(), loud).base() - samples.begin()) - 1;
+    size_t quiet = 0;
+    for (size_t i = span.first; i <= span.last; ++i) {
+        quiet = loud(samples[i]) ? 0 : quiet + 1;
+        span.longestGap = std::max(span.longestGap, quiet);
+    }
+    return span;
+}
+} // namespace
 
-    // Input that arrives meanwhile waits in the queue until the sound is over.
-    bool inputHandled = false;
-    QTimer::singleShot(0, this, [&] { inputHandled = true; });
-    QElapsedTimer clock;
-    clock.start();
-    sound.playWaveToEnd(path);
-    const qint64 waited = clock.elapsed();
-    QVERIFY(!inputHandled);
-    QTRY_VERIFY(inputHandled);
-    // SDL's dummy driver sleeps whole milliseconds per buffer, so it runs a few percent fast.
-    QVERIFY2(waited >= 360 && waited < 1500, qPrintable(QString::number(waited)));
-    QVERIFY(!voice.isPlaying());
-    const std::vector<float> heard = recorder.take();
-    QVERIFY2(std::abs(audibleSeconds(heard, voice.format().rate) - 0.4) < 0.02,
-             qPrintable(QString::number(audibleSeconds(heard, voice.format().rate))));
+// The scanning cue and the entry's own sound queued behind it reach the device back to back: the sound starts
+// at the sample where the cue ends, in the same buffer, and nothing waited for either.
+void TestSoundBackend::aQueuedSoundStartsAtTheSampleTheCueEnds()
+{
+    const QString cue = tone(QStringLiteral("cue-70ms.wav"), 0.07, 440);
+    const QString name = tone(QStringLiteral("name-200ms.wav"), 0.2, 880);
+    const QString raw = m_dir.filePath(QStringLiteral("device.raw"));
+    int rate = 0, channels = 0;
+    {
+        DiskDriver disk(raw);
+        AudioVoice voice;
+        QCOMPARE(voice.driverName(), std::string("disk"));
+        rate = voice.format().rate;
+        channels = voice.format().channels;
+        SdlSoundOutput sound(voice);
+        QElapsedTimer clock;
+        clock.start();
+        sound.playWave(cue, false);
+        sound.queueWave(name);
+        QVERIFY(clock.elapsed() < 70); // the cue is not waited for
+        QVERIFY(voice.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 3000);
+    }
+    const std::vector<float> heard = DiskDriver::left(raw, channels);
+    const Span span = audibleSpan(heard);
+    const double seconds = double(span.last - span.first + 1) / rate;
+    QVERIFY2(std::abs(seconds - 0.27) < 0.005, qPrintable(QString::number(seconds)));
+    // A tone at 440 Hz is silent for a few samples at a time where it crosses zero, never for a millisecond.
+    QVERIFY2(span.longestGap < size_t(rate / 1000), qPrintable(QString::number(span.longestGap)));
+    const std::vector<float> whole(heard.begin() + qsizetype(span.first), heard.begin() + qsizetype(span.last) + 1);
+    QVERIFY2(std::abs(ToneWave::periods(whole) - (31 + 176)) <= 3, qPrintable(QString::number(ToneWave::periods(whole))));
+}
 
-    clock.restart();
-    sound.playWave(path, false);
-    QVERIFY(voice.isPlaying()); // returned while the sound plays on
-    QVERIFY(clock.elapsed() < 390);
-    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000);
+// Speech queued behind the cue is made while the cue plays: after the cue, nothing but the voice's own leading
+// silence comes before the first word.
+void TestSoundBackend::speechQueuedBehindTheCueFollowsWithoutAGap()
+{
+    const std::string text = "this is a test";
+    const std::vector<float> alone = synthesize(text, {"en-us", 160, 100});
+    const Span own = audibleSpan(alone);
+    const double leading = double(own.first) / 22050;
+    const QString cue = tone(QStringLiteral("cue-70ms.wav"), 0.07, 440);
+    const QString raw = m_dir.filePath(QStringLiteral("speech.raw"));
+    int rate = 0, channels = 0;
+    {
+        DiskDriver disk(raw);
+        AudioVoice voice;
+        rate = voice.format().rate;
+        channels = voice.format().channels;
+        SdlSoundOutput sound(voice);
+        EspeakSpeech speech(voice);
+        speech.setVoice({QStringLiteral("en-us"), 160, 100});
+        sound.playWave(cue, false);
+        speech.speakAfter(QString::fromStdString(text));
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 5000);
+    }
+    const std::vector<float> heard = DiskDriver::left(raw, channels);
+    const Span span = audibleSpan(heard);
+    // The cue's last loud sample, then the first of the speech.
+    const size_t cueEnd = span.first + size_t(0.07 * rate);
+    const auto loud = [](float s) { return std::fabs(s) > 0.01f; };
+    const size_t cueLast = size_t(std::find_if(heard.rend() - qsizetype(cueEnd), heard.rend(), loud).base() - heard.begin()) - 1;
+    const size_t spoken = size_t(std::find_if(heard.begin() + qsizetype(cueEnd), heard.end(), loud) - heard.begin());
+    const double gap = double(spoken - cueLast) / rate;
+    QVERIFY2(gap <= leading + 0.002, qPrintable(QStringLiteral("%1 s after the cue, the voice's own lead %2 s")
+                                                    .arg(gap)
+                                                    .arg(leading)));
+    QVERIFY(spoken < heard.size());
 }
 
 void TestSoundBackend::newSoundCutsOffTheOld()
@@ -357,9 +452,9 @@ void TestSoundBackend::newSoundCutsOffTheOld()
     sound.playWave(longTone, false);
     QTest::qWait(200);
     recorder.take();
-    sound.playWaveToEnd(shortTone);
+    sound.playWave(shortTone, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000);
     const std::vector<float> second = recorder.take();
-    QVERIFY(!voice.isPlaying());
     QTest::qWait(300);
     // The long tone does not come back once the short one is over.
     QCOMPARE(peak(recorder.take()), 0.0f);
@@ -408,7 +503,8 @@ void TestSoundBackend::waveCutsOffSpeech()
     Recorder recorder(voice);
     speech.speak(QStringLiteral("This is a long sentence that would go on speaking for several seconds."));
     QTest::qWait(300);
-    sound.playWaveToEnd(path);
+    sound.playWave(path, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000);
     recorder.take();
     QTest::qWait(300);
     QCOMPARE(peak(recorder.take()), 0.0f);
@@ -534,7 +630,8 @@ void TestSoundBackend::withoutAWorkingDriverFallsBackToSilence()
         QCOMPARE(voice.driverName(), std::string("dummy"));
         SdlSoundOutput sound(voice);
         Recorder recorder(voice);
-        sound.playWaveToEnd(tone(QStringLiteral("100ms.wav"), 0.1));
+        sound.playWave(tone(QStringLiteral("100ms.wav"), 0.1), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000);
         // Played through to the end on the silent driver.
         QVERIFY(std::abs(audibleSeconds(recorder.take(), voice.format().rate) - 0.1) < 0.01);
     }
@@ -549,8 +646,9 @@ void TestSoundBackend::setUpLaterOpensTheDeviceForTheFirstSound()
     SdlSoundOutput sound(voice);
     Recorder recorder(voice);
     QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    sound.playWaveToEnd(tone(QStringLiteral("100ms.wav"), 0.1));
+    sound.playWave(tone(QStringLiteral("100ms.wav"), 0.1), false);
     QVERIFY(SDL_WasInit(SDL_INIT_AUDIO) != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 2000);
     QVERIFY(std::abs(audibleSeconds(recorder.take(), voice.format().rate) - 0.1) < 0.01);
 }
 

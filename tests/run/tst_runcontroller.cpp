@@ -121,7 +121,8 @@ struct Run {
             state, view, RunServices{messages, sound, speech, shell, clock, ProgramFolder(folder.path())},
             scanTimer, stepTimer, holdTimer);
     }
-    QString stop() const { return QStringLiteral("sound.wait ") + folder.file(QStringLiteral("stop.wav")); }
+    // The step sound, which stops what played before it.
+    QString stop() const { return QStringLiteral("sound.play ") + folder.file(QStringLiteral("stop.wav")); }
     QString shortcut(const QString& name) const { return folder.file(name + QStringLiteral(".desktop")); }
     QStringList take()
     {
@@ -156,7 +157,7 @@ void TestRunController::oneSwitchDelayTimeline()
     Run run(3, 4);
     run.controller->start();
     QCOMPARE(run.take(),
-             (QStringList{"tile 0 89,89,171 on white", run.stop(), "speech.stop", "speech.speak A"}));
+             (QStringList{"tile 0 89,89,171 on white", "sound.stop", run.stop(), "speech.after A"}));
     QCOMPARE(run.stepTimer.intervalMs(), 3000);
 
     run.time.advance(1s); // 0 s of the timeline
@@ -281,7 +282,7 @@ void TestRunController::directSelectionAnnouncesOnlyWhatItCanOpen()
     run.time.advance(1s);
     run.controller->tileClicked(2);
     QCOMPARE(run.take(),
-             (QStringList{run.stop(), "speech.stop", "speech.speak C", "shell.open " + run.shortcut("C")}));
+             (QStringList{"sound.stop", run.stop(), "speech.after C", "shell.open " + run.shortcut("C")}));
     run.controller->keyPressed(13);
     run.controller->clicked();
     QCOMPARE(run.take(), QStringList());
@@ -396,22 +397,23 @@ void TestRunController::rowsAreHighlightedAndAnnouncedWhole()
     const auto dimmed = [](int tile) { return QStringLiteral("tile %1 205,205,205 on white dimmed").arg(tile); };
     for (int i = 0; i < 5; ++i)
         expected << highlighted(i);
-    expected << run.stop() << "speech.stop" << "speech.speak A, B, C, D, E";
+    expected << "sound.stop" << run.stop() << "speech.after A, B, C, D, E";
     QCOMPARE(run.take(), expected);
 
     // The scan key moves to the second row, another key enters it.
     run.time.advance(1s);
     run.controller->keyPressed(13);
-    expected = QStringList{dimmed(0), dimmed(1), dimmed(2), dimmed(3), dimmed(4), run.stop(), "speech.stop",
-                           "speech.speak F, G", highlighted(5), highlighted(6)};
+    // The row is lit before it is heard.
+    expected = QStringList{dimmed(0),      dimmed(1),      dimmed(2),    dimmed(3),  dimmed(4),
+                           highlighted(5), highlighted(6), "sound.stop", run.stop(), "speech.after F, G"};
     QCOMPARE(run.take(), expected);
     run.time.advance(1s);
     run.controller->keyPressed(32);
-    QCOMPARE(run.take(), (QStringList{dimmed(5), dimmed(6), run.stop(), "speech.stop", "speech.speak F",
-                                      highlighted(5)}));
+    QCOMPARE(run.take(),
+             (QStringList{dimmed(5), dimmed(6), highlighted(5), "sound.stop", run.stop(), "speech.after F"}));
     run.time.advance(1s);
     run.controller->keyPressed(13);
-    QCOMPARE(run.take(), (QStringList{dimmed(5), run.stop(), "speech.stop", "speech.speak G", highlighted(6)}));
+    QCOMPARE(run.take(), (QStringList{dimmed(5), highlighted(6), "sound.stop", run.stop(), "speech.after G"}));
     // The entry lit starts, and the run goes back to its row.
     run.time.advance(1s);
     run.controller->keyPressed(32);

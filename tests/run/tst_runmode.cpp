@@ -170,6 +170,7 @@ private slots:
     void switchInputAsThePlatformSendsIt();
     void directSelectionByTileClick();
     void theHighlightedTileIsTheAccessibleFocus();
+    void theHighlightIsPaintedBeforeItsSoundIsAskedFor();
     void picturesAreDecodedToTheirShownSize();
     void undecodablePictureShowsTheCheckerboard_data();
     void undecodablePictureShowsTheCheckerboard();
@@ -554,10 +555,50 @@ void TestRunMode::switchInputAsThePlatformSendsIt()
         QCOMPARE(w.messages.texts().first(), QStringLiteral("Could't find file ") + w.folder.file(removed));
     // An entry whose wave has gone is announced as one without: by the movement sound.
     if (removed == QLatin1String("B.wav"))
-        QCOMPARE(calls.count(QStringLiteral("sound.play ") + w.folder.file("movement.wav")), 7);
+        QCOMPARE(calls.count(QStringLiteral("sound.queue ") + w.folder.file("movement.wav")), 7);
 }
 
 // A magnifier or screen reader follows the focus: the highlighted tile is focused and selected, and each move of
+namespace {
+// Writes each paint of a tile into the call log, beside the sounds asked for.
+class PaintLog final : public QObject {
+public:
+    explicit PaintLog(CallLog& log) : m_log(log) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* tile = qobject_cast<RunTile*>(watched))
+                m_log.add(QStringLiteral("paint %1").arg(tile->index()));
+        return false;
+    }
+
+private:
+    CallLog& m_log;
+};
+} // namespace
+
+// The user sees the highlight land before any sound of it is even asked for: the tile is painted first.
+void TestRunMode::theHighlightIsPaintedBeforeItsSoundIsAskedFor()
+{
+    Window w;
+    w.settings.scanKeyIndex = 36; // Space scans
+    w.settings.speechMode = qint16(SpeechMode::SynthesizeWhenNoWave);
+    w.writeDesktop(QStringLiteral("desk.swd"), {"Paint", "Music", "Story"}, 1);
+    w.open(QStringLiteral("desk.swd"));
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QCoreApplication::processEvents();
+    PaintLog paints(w.log);
+    for (int i = 0; i < 3; ++i)
+        w.tile(i)->installEventFilter(&paints);
+    w.take();
+    w.key(Qt::Key_Space);
+    const QStringList calls = w.take();
+    const qsizetype painted = calls.indexOf(QStringLiteral("paint 1"));
+    const qsizetype cue = calls.indexOf(QStringLiteral("sound.play ") + w.folder.file("stop.wav"));
+    QVERIFY2(painted >= 0 && cue > painted, qPrintable(calls.join(QStringLiteral(" | "))));
+    QCOMPARE(calls.mid(cue + 1), QStringList{QStringLiteral("speech.after Music")});
+}
+
 // the highlight moves the focus, which the platform's accessibility bridge announces (tests/e2e/screen-reader.sh
 // listens to it).
 void TestRunMode::theHighlightedTileIsTheAccessibleFocus()

@@ -118,7 +118,7 @@ void TestRunPictures::theRunStandsBeforeASlowPictureArrives()
     for (int i = 0; i < 3; ++i)
         QVERIFY(w.tile(i)->isVisible());
     QCOMPARE(w.tile(0)->backColour(), Blue);
-    QVERIFY(w.log.calls.contains(QStringLiteral("speech.speak A")));
+    QVERIFY(w.log.calls.contains(QStringLiteral("speech.after A")));
     QVERIFY(w.showsCheckerboard(1));
     QTRY_VERIFY(w.showsOwnPicture(0) && w.showsOwnPicture(2));
     QVERIFY(w.showsCheckerboard(1));

@@ -11,7 +11,7 @@ public:
     {
         m_log->add(QStringLiteral("sound.play%1 %2").arg(loop ? QStringLiteral(".loop") : QString(), path));
     }
-    void playWaveToEnd(const QString& path) override { m_log->add(QStringLiteral("sound.wait ") + path); }
+    void queueWave(const QString& path) override { m_log->add(QStringLiteral("sound.queue ") + path); }
     void stop() override { m_log->add(QStringLiteral("sound.stop")); }
 
 private:

@@ -7,6 +7,7 @@ class FakeSpeechSynth final : public SpeechSynth {
 public:
     explicit FakeSpeechSynth(CallLog* log) : m_log(log) {}
     void speak(const QString& text) override { m_log->add(QStringLiteral("speech.speak ") + text); }
+    void speakAfter(const QString& text) override { m_log->add(QStringLiteral("speech.after ") + text); }
     void stopSpeaking() override { m_log->add(QStringLiteral("speech.stop")); }
     void setVoice(const VoiceChoice& choice) override
     {
