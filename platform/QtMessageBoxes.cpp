@@ -1,7 +1,6 @@
 #include "platform/QtMessageBoxes.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,10 +9,11 @@
 
 namespace {
 // Answers a box with OK at a switch user's input anywhere in the program, and keeps that input from going on
-// to the run behind the box. Esc, Alt and Ctrl are never switch input; a held key answers once.
+// to the run behind the box. Esc, Alt and Ctrl are never switch input; a held key answers once. It goes with
+// the box it answers.
 class SwitchAnswer final : public QObject {
 public:
-    explicit SwitchAnswer(QMessageBox* box) : m_box(box) { qApp->installEventFilter(this); }
+    explicit SwitchAnswer(QMessageBox* box) : QObject(box), m_box(box) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -69,34 +69,47 @@ int showBox(QWidget* parent, const QString& title, const QString& text, QMessage
     return answer;
 }
 
-// A modal box would keep clicks on the screen behind it from ever arriving; this one waits in a loop of its own
-// and takes every input for itself instead.
-void showSwitchBox(QWidget* parent, const QString& title, const QString& text, QPointer<QMessageBox>& open)
-{
-    const QPointer<QMessageBox> box = newBox(parent, title, text, QMessageBox::Ok);
-    const QPointer<QMessageBox> outer = std::exchange(open, box);
-    box->setWindowModality(Qt::NonModal);
-    {
-        SwitchAnswer answer(box);
-        QEventLoop loop;
-        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
-        QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
-        box->show();
-        box->raise();
-        box->activateWindow();
-        loop.exec(QEventLoop::DialogExec);
-    }
-    delete box.data();
-    open = outer;
-}
 } // namespace
 
 void QtMessageBoxes::inform(const QString& text, const QString& title)
 {
-    if (m_switchAnswers && m_switchAnswers())
-        showSwitchBox(m_parent, title, text, m_switchBox);
-    else
+    if (!(m_switchAnswers && m_switchAnswers())) {
         showBox(m_parent, title, text, QMessageBox::Ok);
+        return;
+    }
+    m_waiting.append({text, title});
+    if (m_switchBox.isNull())
+        showNextSwitchBox();
+}
+
+// Over a run no box waits in a loop of its own, which would let the run's timers and inputs act behind it. A
+// modal box would keep clicks on the screen behind it from ever arriving; this one takes every input for itself
+// instead, and the run asks isShowing() before it acts.
+void QtMessageBoxes::showNextSwitchBox()
+{
+    if (m_waiting.isEmpty()) {
+        if (m_closed)
+            m_closed();
+        return;
+    }
+    const Waiting next = m_waiting.takeFirst();
+    QMessageBox* box = newBox(m_parent, next.title, next.text, QMessageBox::Ok);
+    m_switchBox = box;
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    new SwitchAnswer(box);
+    // However it goes (answered, closed by the window manager or a screen reader, or with its window), the next
+    // box comes once the input that closed it has been handled.
+    QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    QObject::connect(box, &QObject::destroyed, &m_context, [this] {
+        m_switchBox.clear();
+        QMetaObject::invokeMethod(&m_context, [this] { showNextSwitchBox(); }, Qt::QueuedConnection);
+    });
+    box->show();
+    box->raise();
+    box->activateWindow();
+    if (m_shown)
+        m_shown(next.text);
 }
 
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)

@@ -32,16 +32,16 @@ RunController::RunController(AppState& state, RunView& view, const RunServices& 
     // Each tick begins the timer's next interval, whether or not the run can take it.
     m_scanTimer.setTickHandler([this] {
         m_scanRun.start = m_services.clock.now();
-        if (!m_busy)
+        if (!isHeld())
             apply(m_engine.scanTimerTick(m_services.clock.now()));
     });
     m_stepTimer.setTickHandler([this] {
         m_stepRun.start = m_services.clock.now();
-        if (!m_busy)
+        if (!isHeld())
             apply(m_engine.stepTimerTick(m_services.clock.now()));
     });
     m_holdTimer.setTickHandler([this] {
-        if (m_busy)
+        if (isHeld())
             dropHeldPress();
         else
             apply(m_engine.holdTimerTick(m_services.clock.now()));
@@ -71,16 +71,37 @@ void RunController::start()
     apply(m_engine.start(m_services.clock.now()));
 }
 
+bool RunController::isHeld() const
+{
+    return m_busy || m_services.messages.isShowing();
+}
+
+void RunController::messagesClosed()
+{
+    // The times that ran while the message was up start over, so the run goes on where it stood.
+    const Clock::TimePoint now = m_services.clock.now();
+    if (m_scanTimer.isActive()) {
+        m_scanTimer.start();
+        m_scanRun.start = now;
+    }
+    if (m_stepTimer.isActive()) {
+        m_stepTimer.start();
+        m_stepRun.start = now;
+    }
+    m_bar = {}; // drawn again from its new start
+    updateTimingBar();
+}
+
 void RunController::keyPressed(int virtualKey)
 {
-    if (ScanEngine::isReservedKey(virtualKey) || m_busy)
+    if (ScanEngine::isReservedKey(virtualKey) || isHeld())
         return;
     apply(m_engine.keyDown(qint16(virtualKey), m_services.clock.now()));
 }
 
 void RunController::keyReleased(int virtualKey)
 {
-    if (m_busy)
+    if (isHeld())
         dropHeldPress();
     else
         apply(m_engine.keyUp(qint16(virtualKey), m_services.clock.now()));
@@ -88,20 +109,20 @@ void RunController::keyReleased(int virtualKey)
 
 void RunController::keyStillDown(int virtualKey)
 {
-    if (!m_busy)
+    if (!isHeld())
         apply(m_engine.keyStillDown(qint16(virtualKey), m_services.clock.now()));
 }
 
 void RunController::clicked()
 {
-    if (m_busy)
+    if (isHeld())
         return;
     apply(m_engine.clickDown(m_services.clock.now()));
 }
 
 void RunController::tileClicked(int tile)
 {
-    if (m_busy)
+    if (isHeld())
         return;
     m_pressedTile = tile;
     apply(m_engine.tileDown(tile, m_services.clock.now()));
@@ -109,7 +130,7 @@ void RunController::tileClicked(int tile)
 
 void RunController::released()
 {
-    if (m_busy)
+    if (isHeld())
         dropHeldPress();
     else
         apply(m_engine.clickUp(m_services.clock.now()));

@@ -55,6 +55,8 @@ public:
     void clicked();
     void tileClicked(int tile);
     void released(); // the mouse button or the touch coming up
+    // The last message over the run has gone: the timers that were held start their interval anew.
+    void messagesClosed();
 
     // Opens the shortcut of the current entry, with its two failure messages.
     void launchCurrentEntry();
@@ -73,6 +75,8 @@ private:
     TileLook normalLook() const;
     // A release or a hold timer while a message box is open ends the press without it counting.
     void dropHeldPress();
+    // While the actions of an input are carried out, or a message is up or waiting, no input or timer acts.
+    bool isHeld() const;
 
     AppState& m_state;
     RunView& m_view;

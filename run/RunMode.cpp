@@ -118,8 +118,10 @@ RunMode::RunMode(ModeHost& host)
     m_controller = std::make_unique<RunController>(host.state(), *this, services, m_scanTimer, m_stepTimer,
                                                    m_holdTimer);
 
-    // A switch user cannot reach a box's OK button; over the run screen their own switch answers it.
+    // A switch user cannot reach a box's OK button; over the run screen their own switch answers it, and the run
+    // waits while one is up.
     s.messages->setSwitchAnswersWhile([this] { return runScreenShown(); });
+    m_messages.setSwitchBoxHandlers({}, [this] { m_controller->messagesClosed(); });
     if (s.joysticks)
         m_joystickListener = s.joysticks->listen([this](const JoystickButton& b) { joystickButton(b); });
 
@@ -134,6 +136,7 @@ RunMode::~RunMode()
     if (SwitchWatch* watch = m_host.services().switchWatch)
         watch->stop();
     m_host.services().messages->setSwitchAnswersWhile({});
+    m_host.services().messages->setSwitchBoxHandlers({}, {});
     if (m_joystickListener)
         m_host.services().joysticks->stopListening(m_joystickListener);
     qApp->removeEventFilter(this);
@@ -171,6 +174,8 @@ bool RunMode::enterRunMode()
     state.changesNotSaved = 0;
     m_live = false;
     updateSwitchWatch();
+    // What the last run still had to say is about a desktop no longer shown.
+    m_messages.dropWaiting();
     stopPictureDecoding();
     m_host.frameBanner()->hide();
     hideTiles();
@@ -368,6 +373,7 @@ void RunMode::leaveLockedRun()
 
 void RunMode::runLeft()
 {
+    m_messages.dropWaiting();
     stopPictureDecoding();
     setLocked(false);
     m_live = false;
@@ -523,14 +529,10 @@ void RunMode::pictureArrived(int index, const TilePicture& picture)
     showPictureMessages();
 }
 
-// The messages about pictures come in entry order, after the reader's, as they always did; a message box
-// runs its own event loop, so more pictures can arrive while one is shown.
+// The messages about pictures come in entry order, after the reader's, as they always did. Over the run a box
+// waits its turn without holding up the pictures still to come.
 void RunMode::showPictureMessages()
 {
-    if (m_showingMessages)
-        return;
-    m_showingMessages = true;
-    const int run = m_runNumber;
     AppState& state = m_host.state();
     MessageBoxes& messages = m_messages;
     while (m_nextMessage < m_picturePaths.size() && m_hasArrived[m_nextMessage]) {
@@ -544,8 +546,6 @@ void RunMode::showPictureMessages()
         messages.inform(tr("The Graphic File %1 could not be read for entry %2 (%3)\n"
                            " The graphic will be substituted with a checkerboard")
                             .arg(m_picturePaths.at(i), state.runEntries[size_t(i)].programName, problem));
-        if (run != m_runNumber)
-            return; // the run was left while the box was up
     }
     if (m_nextMessage == m_picturePaths.size() && m_checkersUnusable) {
         m_checkersUnusable = false;
@@ -553,20 +553,16 @@ void RunMode::showPictureMessages()
         messages.inform(tr("The checkerboard picture %1 is missing or damaged; Tilemate draws its own "
                            "instead.")
                             .arg(m_checkersPath));
-        if (run != m_runNumber)
-            return;
     }
-    m_showingMessages = false;
 }
 
 bool RunMode::picturesDone() const
 {
-    return !m_loader || (m_loader->isFinished() && m_nextMessage == m_picturePaths.size() && !m_showingMessages);
+    return !m_loader || (m_loader->isFinished() && m_nextMessage == m_picturePaths.size());
 }
 
 void RunMode::stopPictureDecoding()
 {
-    ++m_runNumber;
     m_loader.reset();
     m_picturePaths.clear();
     m_shownTwips.clear();
@@ -574,7 +570,6 @@ void RunMode::stopPictureDecoding()
     m_hasArrived.clear();
     m_nextMessage = 0;
     m_checkersUnusable = false;
-    m_showingMessages = false;
 }
 
 void RunMode::applyUserSettings(const UserSettings& settings)

@@ -70,7 +70,7 @@ public:
 
     // How the next run decodes its pictures (the benchmark compares ways; tests slow one down).
     void setPictureDecoder(TilePictureLoader::Decoder decoder) { m_decoder = std::move(decoder); }
-    // Every picture of the run is in its tile and every message about them has been shown.
+    // Every picture of the run is in its tile and every message about them has been asked for.
     bool picturesDone() const;
     // The run is left: pictures still being decoded are not wanted any more.
     void stopPictureDecoding();
@@ -158,7 +158,5 @@ private:
     QList<bool> m_hasArrived;
     int m_nextMessage = 0;
     bool m_checkersUnusable = false;
-    bool m_showingMessages = false;
-    int m_runNumber = 0; // tells a message loop that outlived its run to stop
     std::unique_ptr<TilePictureLoader> m_loader; // last: goes first, before the tiles it feeds
 };

@@ -31,6 +31,7 @@ class TestMessageBoxes : public QObject {
 private slots:
     void switchAnswersOverARun_data();
     void switchAnswersOverARun();
+    void boxesOverARunWaitTheirTurn();
     void closingTheWindowUnderABoxTakesTheBoxWithIt_data();
     void closingTheWindowUnderABoxTakesTheBoxWithIt();
 };
@@ -67,7 +68,9 @@ void TestMessageBoxes::switchAnswersOverARun()
 
     bool openAfterInput = true;
     QString text;
-    QTimer::singleShot(50, [&] {
+    int closedHandled = 0;
+    boxes.setSwitchBoxHandlers({}, [&] { ++closedHandled; });
+    const auto answer = [&] {
         QMessageBox* box = openBox();
         QVERIFY(box);
         text = box->text();
@@ -93,13 +96,55 @@ void TestMessageBoxes::switchAnswersOverARun()
         openAfterInput = openBox() != nullptr;
         if (QMessageBox* still = openBox())
             still->done(QMessageBox::Ok);
-    });
-    boxes.inform(QStringLiteral("Could't find file /x/movement.wav"), QStringLiteral("Tilemate"));
+    };
+    if (runShown) {
+        // Over a run the box does not hold the caller: it is up when inform() returns, and the run is told when
+        // it has gone.
+        boxes.inform(QStringLiteral("Could't find file /x/movement.wav"), QStringLiteral("Tilemate"));
+        QVERIFY(boxes.isShowing());
+        answer();
+        QTRY_COMPARE(closedHandled, 1);
+        QVERIFY(!boxes.isShowing());
+    } else {
+        QTimer::singleShot(50, answer);
+        boxes.inform(QStringLiteral("Could't find file /x/movement.wav"), QStringLiteral("Tilemate"));
+        QVERIFY(!boxes.isShowing());
+        QCOMPARE(closedHandled, 0);
+    }
 
     QCOMPARE(text, QStringLiteral("Could't find file /x/movement.wav"));
     QCOMPARE(!openAfterInput, answered);
     QCOMPARE(behind.inputs, 0); // the input that answered went no further
     QVERIFY(!boxes.takeSwitchPress()); // no box is left to answer
+}
+
+// Boxes asked for over a run while one is up come one after another, each read out as it comes up; the ones
+// still waiting when the run is left never come.
+void TestMessageBoxes::boxesOverARunWaitTheirTurn()
+{
+    Behind behind;
+    behind.resize(400, 300);
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&behind));
+    QtMessageBoxes boxes(&behind);
+    boxes.setSwitchAnswersWhile([] { return true; });
+    QStringList shown;
+    int closed = 0;
+    boxes.setSwitchBoxHandlers([&](const QString& text) { shown << text; }, [&] { ++closed; });
+    boxes.inform(QStringLiteral("first"), QStringLiteral("Tilemate"));
+    boxes.inform(QStringLiteral("second"), QStringLiteral("Tilemate"));
+    boxes.inform(QStringLiteral("third"), QStringLiteral("Tilemate"));
+    QCOMPARE(shown, QStringList{"first"});
+    QCOMPARE(openBox()->text(), QStringLiteral("first"));
+    QVERIFY(boxes.takeSwitchPress());
+    QTRY_COMPARE(shown, (QStringList{"first", "second"}));
+    QCOMPARE(openBox()->text(), QStringLiteral("second"));
+    QCOMPARE(closed, 0);
+    boxes.dropWaiting();
+    QVERIFY(boxes.takeSwitchPress());
+    QTRY_COMPARE(closed, 1);
+    QCOMPARE(shown, (QStringList{"first", "second"}));
+    QVERIFY(!openBox());
 }
 
 void TestMessageBoxes::closingTheWindowUnderABoxTakesTheBoxWithIt_data()
@@ -139,6 +184,9 @@ void TestMessageBoxes::closingTheWindowUnderABoxTakesTheBoxWithIt()
         yes = boxes.askYesNo(QStringLiteral("Warning"), QStringLiteral("Replace it?"));
     else
         boxes.inform(QStringLiteral("The settings could not be saved"), QStringLiteral("Tilemate"));
+    // A box a switch may answer has not held the caller: it is still up over its window.
+    if (kind == "switch")
+        QTRY_VERIFY(!owner);
 
     QVERIFY(overTheOwner);
     QVERIFY(!owner);

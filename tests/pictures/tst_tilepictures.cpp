@@ -6,6 +6,7 @@
 #include "pictures/TilePictures.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,7 @@ private slots:
     void damagedPicturesGetTheCheckerboardAndAMessage();
     void cancelledDecodeGivesUp();
     void aPipeNamedAsAPictureIsRefused();
+    void aLoaderDeletedAsItHandsOverItsLastPictureStopsThere();
 
 private:
     QString write(const QString& name, const QByteArray& bytes)
@@ -189,6 +191,26 @@ void TestTilePictures::aPipeNamedAsAPictureIsRefused()
     QString why;
     QVERIFY(decodePictureAt(path, Shown, &why).isNull());
     QCOMPARE(why, QStringLiteral("It is not an ordinary file"));
+}
+
+// Whoever takes a picture may delete the loader there and then (a run following a link does); the loader then
+// says nothing more, and touches nothing of itself.
+void TestTilePictures::aLoaderDeletedAsItHandsOverItsLastPictureStopsThere()
+{
+    auto* loader = new PictureLoader(1, [](int, const std::atomic<bool>&) { return TilePicture{}; });
+    const QPointer<PictureLoader> alive(loader);
+    int handed = 0;
+    bool finished = false;
+    connect(loader, &PictureLoader::pictureReady, [&](int, const TilePicture&) {
+        ++handed;
+        delete loader;
+    });
+    connect(loader, &PictureLoader::finished, [&] { finished = true; });
+    loader->start();
+    QTRY_VERIFY(!alive);
+    QCoreApplication::processEvents();
+    QCOMPARE(handed, 1);
+    QVERIFY(!finished);
 }
 
 QTEST_GUILESS_MAIN(TestTilePictures)

@@ -176,6 +176,9 @@ private slots:
     void undecodablePictureShowsTheCheckerboard();
     void linkedDesktopOpensInPlace_data();
     void linkedDesktopOpensInPlace();
+    void nothingActsBehindAMessageOverTheRun_data();
+    void nothingActsBehindAMessageOverTheRun();
+    void aLinkedDesktopScannedByRowsStartsAtItsFirstRow();
     void missingLinkIsToldAndTheRunGoesOn_data();
     void missingLinkIsToldAndTheRunGoesOn();
     void runningAgainStopsTheRunAndCancelReturnsHome();
@@ -770,6 +773,68 @@ void TestRunMode::linkedDesktopOpensInPlace()
     QCOMPARE(w.messages.texts(), QStringList());
 }
 
+void TestRunMode::nothingActsBehindAMessageOverTheRun_data()
+{
+    linkedDesktopOpensInPlace_data();
+}
+
+// A message over the run holds it: while the box is up, the selection that would follow the first entry's link
+// (a press, a timer running out, a touch) does nothing at all, and the timers move nothing; once the box has
+// gone the run goes on where it stood.
+void TestRunMode::nothingActsBehindAMessageOverTheRun()
+{
+    QFETCH(int, scanType);
+    Window w;
+    w.messages.keepSwitchBoxesOpen(true);
+    w.writeDesktop(QStringLiteral("home.swd"), {"Games", "Paint"}, scanType, {}, {},
+                   {{QStringLiteral("Games"), QStringLiteral("games.swd")}});
+    w.folder.write(QStringLiteral("Paint.png"), "a damaged picture");
+    w.writeDesktop(QStringLiteral("games.swd"), {"Chess", "Cards"}, 1);
+    w.open(QStringLiteral("home.swd"));
+    QTRY_VERIFY(w.run().picturesDone());
+    QCOMPARE(w.messages.openTexts().size(), 1);
+    w.take();
+
+    const AppState& s = w.form->state();
+    w.selectFirst(scanType);
+    for (QTimer* timer : {w.form->scanTimer(), w.form->stepTimer()}) {
+        w.clock.advance(5s);
+        QMetaObject::invokeMethod(timer, "timeout");
+    }
+    w.key(Qt::Key_Return);
+    QCOMPARE(s.desktopFileName, QStringLiteral("home.swd"));
+    QCOMPARE(s.currentEntry, qint16(0));
+    QCOMPARE(w.take().filter(QRegularExpression(QStringLiteral("^(shell|sound|speech)"))), QStringList());
+    QCOMPARE(w.messages.openTexts().size(), 1);
+
+    QVERIFY(w.messages.closeBox());
+    w.selectFirst(scanType);
+    QCOMPARE(s.desktopFileName, QStringLiteral("games.swd"));
+    QCOMPARE(w.tile(1)->caption(), QStringLiteral("Cards"));
+}
+
+// The link is followed after everything else the press asked for: nothing of the row it stood in is lit on the
+// desktop it leads to.
+void TestRunMode::aLinkedDesktopScannedByRowsStartsAtItsFirstRow()
+{
+    Window w;
+    QStringList names;
+    for (int i = 0; i < 7; ++i)
+        names << QStringLiteral("E%1").arg(i);
+    w.writeDesktop(QStringLiteral("home.swd"), names, 1, {}, {}, {{QStringLiteral("E5"), QStringLiteral("b.swd")}});
+    w.writeDesktop(QStringLiteral("b.swd"), names, 1);
+    w.saveSettings([](FormSettings* s) { s->rowsBox()->setChecked(true); });
+    w.open(QStringLiteral("home.swd"));
+    w.key(Qt::Key_Return); // to the second row
+    w.key(Qt::Key_Space);  // into it: E5
+    QCOMPARE(w.form->state().currentEntry, qint16(5));
+    w.key(Qt::Key_Space); // E5 leads to b.swd
+    QCOMPARE(w.form->state().desktopFileName, QStringLiteral("b.swd"));
+    const TileLook highlighted{{89, 89, 171}, {255, 255, 255}, 0, false};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(w.tile(i)->look(), i < 5 ? highlighted : TileLook{});
+}
+
 void TestRunMode::missingLinkIsToldAndTheRunGoesOn_data()
 {
     linkedDesktopOpensInPlace_data();
@@ -1127,11 +1192,12 @@ void TestRunMode::promptsAndMessagesAreReadAloudOverARun()
     w.open(QStringLiteral("desk.swd"));
     QTRY_VERIFY(w.run().picturesDone());
     QStringList heard = w.take().filter(QRegularExpression(QStringLiteral("^(speech.speak|message) ")));
+    // Read out as the box comes up.
     QCOMPARE(heard.size(), 2);
-    QVERIFY2(heard[0].startsWith(QLatin1String("speech.speak The Graphic File ")) &&
-                 heard[0].endsWith(QLatin1String(" Press the switch to close this message.")),
-             qPrintable(heard[0]));
-    QVERIFY(heard[1].startsWith(QLatin1String("message The Graphic File ")));
+    QVERIFY(heard[0].startsWith(QLatin1String("message The Graphic File ")));
+    QVERIFY2(heard[1].startsWith(QLatin1String("speech.speak The Graphic File ")) &&
+                 heard[1].endsWith(QLatin1String(" Press the switch to close this message.")),
+             qPrintable(heard[1]));
 
     w.key(Qt::Key_Space);
     QCOMPARE(w.take(), (QStringList{"speech.stop",
