@@ -2,7 +2,8 @@
 # Runs bench-seen-heard in an X server of its own (1024 x 768, with a window manager) and with a sound server of
 # its own: PulseAudio, its one sink a null sink whose monitor the benchmark records, suspending the sink when
 # nothing plays as a desktop's sound server does.
-# Usage: (from the build folder) ../bench/sound/run-bench-seen-heard.sh [presses]
+# Usage: (from the build folder) ../bench/sound/run-bench-seen-heard.sh [presses [TILEMATE]]  (another build of the
+# program, for a before and after)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(pwd)
@@ -21,5 +22,5 @@ pids+=($pulse)
 export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
 wait_for 10 test -S "$XDG_RUNTIME_DIR/pulse/native" || fail "the sound server did not start"
 pactl set-default-sink bench
-dbus-run-session -- "$build/bench/sound/bench-seen-heard" "$build/tilemate/tilemate" "$build/bench/sound/bench-floor" \
+dbus-run-session -- "$build/bench/sound/bench-seen-heard" "${2:-$build/tilemate/tilemate}" "$build/bench/sound/bench-floor" \
   "$pulse" "${1:-60}"
