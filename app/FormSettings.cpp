@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -296,6 +297,14 @@ FormSettings::FormSettings(const UserSettings& current, const QStringList& repla
     m_volume->setValue(current.speech.volume);
     fillLanguages(current.language);
     fillVoices(current.speech.voice);
+    // The speech engine may still be starting; its voices join the list as soon as it has.
+    m_services.speech.whenVoicesKnown([self = QPointer<FormSettings>(this)] {
+        if (self && !self->m_voicesListed && !self->m_services.speech.voices().isEmpty()) {
+            const QString shown = self->m_voice->currentData().toString();
+            self->m_voice->clear();
+            self->fillVoices(shown);
+        }
+    });
     fillLoginChoices();
     if (!replaced.isEmpty()) {
         //: %1 is the settings file's path, %2 the names of the settings, separated by commas
@@ -346,6 +355,7 @@ void FormSettings::fillLanguages(const QString& current)
 void FormSettings::fillVoices(const QString& current)
 {
     const QList<VoiceInfo> voices = m_services.speech.voices();
+    m_voicesListed = !voices.isEmpty();
     const auto named = [](const VoiceInfo& v) { return v.description + QStringLiteral(" (") + v.name + u')'; };
     // What "Follow the language" speaks with: the language's voice, or en-us in place of one not installed.
     QString languageVoice = m_services.languageVoice;

@@ -110,6 +110,7 @@ private:
     QLabel* m_returnNote;
     QComboBox* m_language;
     QComboBox* m_voice;
+    bool m_voicesListed = false;
     QSpinBox* m_rate;
     QSpinBox* m_volume;
     QCheckBox* m_speakPrompts;

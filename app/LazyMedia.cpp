@@ -4,77 +4,141 @@
 
 LazyMedia::LazyMedia(QStringList modules) : m_modules(std::move(modules)) {}
 
-// The backends go first; the module stays loaded, as threads of its libraries may still be winding down.
-LazyMedia::~LazyMedia() = default;
-
-void LazyMedia::setUpNow()
+// The backends go first; the module stays loaded, as threads of its libraries may still be winding down. A load
+// or a device still opening is waited for: neither can be cut short, and both take milliseconds.
+LazyMedia::~LazyMedia()
 {
-    if (MediaBackends* b = backends())
-        b->setUpNow();
+    if (m_worker.joinable())
+        m_worker.join();
+    // Made, but never handed over before the program ended.
+    delete m_made;
 }
 
-MediaBackends* LazyMedia::backends()
+void LazyMedia::startLoading()
 {
-    if (m_tried)
-        return m_backends.get();
-    m_tried = true;
-    QStringList reasons;
-    for (const QString& module : std::as_const(m_modules)) {
-        m_library.setFileName(module);
-        m_library.setLoadHints(QLibrary::PreventUnloadHint);
-        const auto entry = reinterpret_cast<MediaBackendsEntry>(m_library.resolve(TILEMATE_MEDIA_ENTRY));
-        if (entry) {
-            m_backends.reset(entry());
-            m_speech.loaded(*m_backends);
-            m_joysticks.loaded(*m_backends);
-            return m_backends.get();
+    if (m_state != State::Idle)
+        return;
+    m_state = State::Loading;
+    // Everything but the first use of the backends happens here, off the window's thread.
+    m_worker = std::thread([this] {
+        MediaBackendsEntry entry = nullptr;
+        QStringList reasons;
+        for (const QString& module : std::as_const(m_modules)) {
+            m_library.setFileName(module);
+            m_library.setLoadHints(QLibrary::PreventUnloadHint);
+            entry = reinterpret_cast<MediaBackendsEntry>(m_library.resolve(TILEMATE_MEDIA_ENTRY));
+            if (entry)
+                break;
+            reasons << m_library.errorString();
         }
-        reasons << m_library.errorString();
-    }
-    m_problem = reasons.join(QLatin1String("; "));
+        if (!entry) {
+            const QString problem = reasons.join(QLatin1String("; "));
+            QMetaObject::invokeMethod(this, [this, problem] { failed(problem); }, Qt::QueuedConnection);
+            return;
+        }
+        MediaBackends* backends = entry();
+        m_made = backends;
+        backends->prepareSound();
+        QMetaObject::invokeMethod(this, [this, backends] { ready(backends); }, Qt::QueuedConnection);
+        backends->prepareSpeech();
+        QMetaObject::invokeMethod(this, [this] { voicesKnown(); }, Qt::QueuedConnection);
+    });
+}
+
+void LazyMedia::failed(const QString& problem)
+{
+    m_worker.join();
+    m_problem = problem;
     qWarning().noquote() << "Tilemate cannot play sounds, speak or read controllers:" << m_problem;
-    return nullptr;
+    m_state = State::Failed;
+    m_voicesReady = true;
+    m_waiting.clear();
+    for (const auto& known : std::exchange(m_voicesKnown, {}))
+        known();
+    emit settled();
+}
+
+void LazyMedia::ready(MediaBackends* backends)
+{
+    m_made = nullptr;
+    m_backends.reset(backends);
+    m_state = State::Ready;
+    m_speech.loaded(*m_backends);
+    if (m_watchControllers)
+        m_backends->watchControllers();
+    m_joysticks.follow();
+    for (const Job& job : std::exchange(m_waiting, {}))
+        job(*m_backends);
+    emit settled();
+}
+
+void LazyMedia::voicesKnown()
+{
+    m_worker.join();
+    m_voicesReady = true;
+    for (const auto& known : std::exchange(m_voicesKnown, {}))
+        known();
+}
+
+void LazyMedia::watchControllers()
+{
+    m_watchControllers = true;
+    startLoading();
+    if (m_backends)
+        m_backends->watchControllers();
+}
+
+void LazyMedia::whenReady(Job job, Cuts cuts)
+{
+    if (MediaBackends* b = ready()) {
+        job(*b);
+        return;
+    }
+    if (m_state == State::Failed)
+        return;
+    if (cuts == Cuts::Yes)
+        m_waiting.clear();
+    m_waiting.push_back(std::move(job));
+    startLoading();
 }
 
 void LazyMedia::Sound::playWave(const QString& path, bool loop)
 {
-    if (MediaBackends* b = m_media.backends())
-        b->sound().playWave(path, loop);
+    m_media.whenReady([path, loop](MediaBackends& b) { b.sound().playWave(path, loop); }, Cuts::Yes);
 }
 
 void LazyMedia::Sound::queueWave(const QString& path)
 {
-    if (MediaBackends* b = m_media.backends())
-        b->sound().queueWave(path);
+    m_media.whenReady([path](MediaBackends& b) { b.sound().queueWave(path); }, Cuts::No);
 }
 
 void LazyMedia::Sound::stop()
 {
-    if (MediaBackends* b = m_media.loaded())
+    if (MediaBackends* b = m_media.ready())
         b->sound().stop();
+    else
+        m_media.m_waiting.clear();
 }
 
 void LazyMedia::Speech::speak(const QString& text)
 {
-    if (MediaBackends* b = m_media.backends())
-        b->speech().speak(text);
+    m_media.whenReady([text](MediaBackends& b) { b.speech().speak(text); }, Cuts::Yes);
 }
 
 void LazyMedia::Speech::speakAfter(const QString& text)
 {
-    if (MediaBackends* b = m_media.backends())
-        b->speech().speakAfter(text);
+    m_media.whenReady([text](MediaBackends& b) { b.speech().speakAfter(text); }, Cuts::No);
 }
 
 void LazyMedia::Speech::stopSpeaking()
 {
-    if (MediaBackends* b = m_media.loaded())
+    if (MediaBackends* b = m_media.ready())
         b->speech().stopSpeaking();
 }
 
 void LazyMedia::Speech::setVoice(const VoiceChoice& choice)
 {
-    if (MediaBackends* b = m_media.loaded())
+    if (MediaBackends* b = m_media.ready())
         b->speech().setVoice(choice);
     else
         m_voice = choice;
@@ -88,14 +152,23 @@ void LazyMedia::Speech::loaded(MediaBackends& backends)
 
 void LazyMedia::Speech::speakWith(const QString& text, const VoiceChoice& choice)
 {
-    if (MediaBackends* b = m_media.backends())
-        b->speech().speakWith(text, choice);
+    m_media.whenReady([text, choice](MediaBackends& b) { b.speech().speakWith(text, choice); }, Cuts::Yes);
 }
 
 QList<VoiceInfo> LazyMedia::Speech::voices() const
 {
-    MediaBackends* b = m_media.backends();
-    return b ? b->speech().voices() : QList<VoiceInfo>{};
+    MediaBackends* b = m_media.ready();
+    return b && m_media.m_voicesReady ? b->speech().voices() : QList<VoiceInfo>{};
+}
+
+void LazyMedia::Speech::whenVoicesKnown(std::function<void()> known)
+{
+    if (m_media.m_voicesReady) {
+        known();
+        return;
+    }
+    m_media.m_voicesKnown.push_back(std::move(known));
+    m_media.startLoading();
 }
 
 int LazyMedia::Joysticks::listen(Listener listener)
@@ -112,14 +185,9 @@ void LazyMedia::Joysticks::stopListening(int handle)
     follow();
 }
 
-void LazyMedia::Joysticks::loaded(MediaBackends&)
-{
-    follow();
-}
-
 void LazyMedia::Joysticks::follow()
 {
-    MediaBackends* b = m_media.loaded();
+    MediaBackends* b = m_media.ready();
     if (!b)
         return;
     if (!m_listeners.empty() && m_backendHandle == 0) {

@@ -81,6 +81,11 @@ int main(int argc, char* argv[])
     if (answeredWithoutWindows(argc, argv))
         return 0;
     QApplication app(argc, argv);
+    // Sound, speech and controllers outlive the window that uses them. Their module is loaded, the sound device
+    // opened and the speech engine started off the window's thread from the start, so the first sound of a run
+    // comes as soon as it can; controllers are looked for once the window is on the screen.
+    LazyMedia media(mediaModules());
+    media.startLoading();
     // Before the first window and the first message, so every text comes in the user's language.
     const Language::Choice language = installLanguage(app);
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
@@ -98,9 +103,6 @@ int main(int argc, char* argv[])
     GioShell shell;
     GioTrash trash;
     GioAppCatalog apps;
-    // Sound, speech and controllers outlive the window that uses them. Their module is loaded and set up once
-    // the window is on the screen (a sound wanted before loads it itself).
-    LazyMedia media(mediaModules());
     Services services;
     services.messages = &messages;
     const ProgramFolder::Choice folder = ProgramFolder::ofApplication();
@@ -141,7 +143,7 @@ int main(int argc, char* argv[])
     afterFirstPaint(&window, [&media, &window, icon] {
         // Scaling the icon for the window manager took a tenth of the time to the banner; it may come after.
         QApplication::setWindowIcon(QIcon(icon));
-        media.setUpNow();
+        media.watchControllers();
         window.editorMode(); // made now, so the editor opens as fast as ever
     });
     // A run's window is first mapped maximised (or full screen): shown first at the banner's size, the window

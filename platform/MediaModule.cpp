@@ -12,15 +12,17 @@ public:
     SoundOutput& sound() override { return m_sound; }
     SpeechSynth& speech() override { return m_speech; }
     JoystickInput& joysticks() override { return m_joysticks; }
-    void setUpNow() override
+    void prepareSound() override
     {
-        m_voice.openDevice();
+        // The engine starts on a thread of its own meanwhile.
         EspeakSpeech::startEngine();
-        m_joysticks.setUpNow();
+        m_voice.openDevice();
     }
+    void prepareSpeech() override { m_speech.voices(); }
+    void watchControllers() override { m_joysticks.setUpNow(); }
 
 private:
-    // One voice for wave files and speech; a sound wanted before setUpNow() opens the device itself.
+    // One voice for wave files and speech; a sound wanted before prepareSound() opens the device itself.
     AudioVoice m_voice{SetUp::Later};
     SdlSoundOutput m_sound{m_voice};
     EspeakSpeech m_speech{m_voice, SetUp::Later};

@@ -1,5 +1,7 @@
 #include "platform/SdlJoystickInput.h"
 
+#include <QCoreApplication>
+
 #include <SDL.h>
 
 #include <vector>
@@ -8,6 +10,11 @@ SdlJoystickInput::SdlJoystickInput(SetUp setUp) : m_setUp(setUp == SetUp::Now)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SdlJoystickInput::poll);
+    // Made wherever the module is loaded, it lives on the window's thread, where its listeners are.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        moveToThread(app->thread());
+        m_timer.moveToThread(app->thread());
+    }
 }
 
 SdlJoystickInput::~SdlJoystickInput()

@@ -16,7 +16,7 @@ struct _SDL_Joystick;
 // milliseconds while a controller is open, so a press reaches the run within a frame, and a few times a second
 // otherwise, just to notice one being plugged in. Each button event is handed to the listeners at once, on
 // this thread. A controller pulled out lets go of whatever it held. Set up later, controllers are looked for
-// from setUpNow() on; listeners may come before.
+// from setUpNow() on; listeners may come before. It may be made on any thread; it lives on the application's.
 class SdlJoystickInput final : public QObject, public JoystickInput {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Text to speech. speak() returns at once and never blocks the window's thread.
 class SpeechSynth {
 public:
@@ -20,6 +22,8 @@ public:
     virtual void setVoice(const VoiceChoice& choice) = 0;
     // Speaks once with another voice, to try it out; the voice set above stays.
     virtual void speakWith(const QString& text, const VoiceChoice& choice) = 0;
-    // The installed voices; empty when there is no speech engine.
+    // The installed voices; empty when there is no speech engine, or while it is still starting.
     virtual QList<VoiceInfo> voices() const = 0;
+    // Calls `known` (on this thread) once voices() says what is installed: at once when it does already.
+    virtual void whenVoicesKnown(std::function<void()> known) { known(); }
 };
