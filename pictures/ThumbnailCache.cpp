@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -181,6 +182,8 @@ bool makeOwnFolder(const QString& path)
 // Thumbnails wait until no picture has been asked for this long, so they are made after an open, not during it.
 constexpr qint64 QuietMs = 300;
 std::atomic<qint64> lastAsked{0};
+// Set as the program ends: a thumbnail still to be made is given up.
+std::atomic<bool> ending{false};
 
 qint64 nowMs()
 {
@@ -333,19 +336,20 @@ bool ThumbnailCache::keep(const Original& original, int size, const QImage& thum
         .isEmpty();
 }
 
-void ThumbnailCache::keepLater(const Original& original, int size, std::function<QImage()> make) const
+void ThumbnailCache::keepLater(const Original& original, int size,
+                               std::function<QImage(const std::atomic<bool>& stop)> make) const
 {
     static std::once_flag atExit;
-    std::call_once(atExit, [] { qAddPostRoutine(ThumbnailCache::waitForKeeping); });
+    std::call_once(atExit, [] { qAddPostRoutine(ThumbnailCache::finishKeeping); });
     lastAsked = nowMs();
     keepers()->start([cache = *this, original, size, make = std::move(make)] {
-        for (qint64 quiet = nowMs() - lastAsked; quiet < QuietMs; quiet = nowMs() - lastAsked)
-            QThread::msleep(static_cast<unsigned long>(QuietMs - quiet));
+        for (qint64 quiet = nowMs() - lastAsked; quiet < QuietMs && !ending; quiet = nowMs() - lastAsked)
+            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(QuietMs - quiet, 20)));
         // Another open of the same picture may have kept it meanwhile.
-        if (!cache.find(original, size, QSize(1, 1)).isNull())
+        if (ending || !cache.find(original, size, QSize(1, 1)).isNull())
             return;
-        const QImage thumbnail = make();
-        if (!thumbnail.isNull())
+        const QImage thumbnail = make(ending);
+        if (!thumbnail.isNull() && !ending)
             cache.keep(original, size, thumbnail);
     });
 }
@@ -353,4 +357,12 @@ void ThumbnailCache::keepLater(const Original& original, int size, std::function
 void ThumbnailCache::waitForKeeping()
 {
     keepers()->waitForDone();
+}
+
+void ThumbnailCache::finishKeeping()
+{
+    // A thumbnail not kept now is made again at the next open; the program ends without waiting for it.
+    ending = true;
+    keepers()->clear();
+    keepers()->waitForDone(FinishMs);
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 // The desktop's shared thumbnail cache ($XDG_CACHE_HOME/thumbnails), which file managers fill and read: a
@@ -50,10 +51,16 @@ public:
     // Writes the thumbnail (the picture at thumbnailSize()) whole or not at all; false when it could not be.
     bool keep(const Original& original, int size, const QImage& thumbnail) const;
     // Makes the thumbnail with `make` and keeps it once the machine has nothing else to do, so writing it
-    // never slows the open that wanted the picture. A null picture from `make` keeps nothing.
-    void keepLater(const Original& original, int size, std::function<QImage()> make) const;
-    // Waits until every thumbnail asked for is kept; the program does so as it ends.
+    // never slows the open that wanted the picture. A null picture from `make` keeps nothing; `make` gives up
+    // soon once `stop` is set.
+    void keepLater(const Original& original, int size,
+                   std::function<QImage(const std::atomic<bool>& stop)> make) const;
+    // Waits until every thumbnail asked for is kept.
     static void waitForKeeping();
+    // As the program ends: the thumbnails not yet made are given up, and the one being made is waited for at
+    // most FinishMs.
+    static constexpr int FinishMs = 100;
+    static void finishKeeping();
 
 private:
     QString m_folder;

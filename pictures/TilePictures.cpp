@@ -177,9 +177,9 @@ QImage readAt(QImageReader& reader, qint64 start, QSize own, QSize wanted, Pictu
 }
 
 // The thumbnail of `size` of the picture, read again from its file, if the file is still what was opened.
-QImage thumbnailOf(const ThumbnailCache::Original& original, int size)
+QImage thumbnailOf(const ThumbnailCache::Original& original, int size, const std::atomic<bool>& stop)
 {
-    QFile file(original.path);
+    CancellableFile file(original.path, &stop);
     if (!FileAccess::openRegular(file) || file.size() != original.size ||
         file.fileTime(QFileDevice::FileModificationTime) != original.modified)
         return {};
@@ -188,7 +188,7 @@ QImage thumbnailOf(const ThumbnailCache::Original& original, int size)
     if (!own.isValid() || own.isEmpty())
         return {};
     QString error;
-    return readAt(reader, 0, own, ThumbnailCache::thumbnailSize(own, size), PictureDecode::Scaled, nullptr, &error);
+    return readAt(reader, 0, own, ThumbnailCache::thumbnailSize(own, size), PictureDecode::Scaled, &stop, &error);
 }
 
 // Reads the picture's header from the device; `size` gives the wanted size from the picture's own. A picture
@@ -217,7 +217,9 @@ QImage decode(QIODevice& device, const std::function<QSize(QSize own)>& size, Pi
     // A thumbnail that cannot be written changes nothing: the picture is shown all the same.
     if (thumbnail > 0 && !image.isNull())
         keptAs->cache.keepLater(keptAs->original, thumbnail,
-                                [original = keptAs->original, thumbnail] { return thumbnailOf(original, thumbnail); });
+                                [original = keptAs->original, thumbnail](const std::atomic<bool>& stop) {
+                                    return thumbnailOf(original, thumbnail, stop);
+                                });
     return image;
 }
 

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 struct Texts {
@@ -33,6 +35,7 @@ XcbWindowControl::XcbWindowControl(const QByteArray& display)
         return;
     }
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    internAtoms();
 }
 
 XcbWindowControl::~XcbWindowControl()
@@ -41,11 +44,20 @@ XcbWindowControl::~XcbWindowControl()
         xcb_disconnect(m_connection);
 }
 
-quint32 XcbWindowControl::atom(const char* name)
+void XcbWindowControl::internAtoms()
 {
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, quint16(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
+    // Asked for together: one round trip to the server for all of them.
+    const std::pair<const char*, quint32*> atoms[] = {{"_NET_ACTIVE_WINDOW", &m_activeWindow},
+                                                      {"_NET_WM_PID", &m_wmPid},
+                                                      {"_NET_CLIENT_LIST", &m_clientList},
+                                                      {"_NET_CLOSE_WINDOW", &m_closeWindow}};
+    xcb_intern_atom_cookie_t cookies[std::size(atoms)];
+    for (size_t i = 0; i < std::size(atoms); ++i)
+        cookies[i] = xcb_intern_atom(m_connection, 0, quint16(std::strlen(atoms[i].first)), atoms[i].first);
+    for (size_t i = 0; i < std::size(atoms); ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookies[i], nullptr));
+        *atoms[i].second = reply ? reply->atom : quint32(XCB_ATOM_NONE);
+    }
 }
 
 void XcbWindowControl::sendToRoot(quint32 window, quint32 type, quint32 first, quint32 second)
@@ -67,7 +79,7 @@ quint64 XcbWindowControl::activeWindow()
     if (!m_problem.isEmpty())
         return 0;
     Reply<xcb_get_property_reply_t> active(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        m_connection, xcb_get_property(m_connection, 0, m_root, m_activeWindow, XCB_ATOM_WINDOW, 0, 1),
         nullptr));
     if (!active || active->format != 32 || xcb_get_property_value_length(active.get()) != 4)
         return 0;
@@ -78,14 +90,14 @@ void XcbWindowControl::activate(quint64 windowId)
 {
     if (!m_problem.isEmpty() || windowId == 0)
         return;
-    sendToRoot(quint32(windowId), atom("_NET_ACTIVE_WINDOW"), SourcePager, XCB_CURRENT_TIME);
+    sendToRoot(quint32(windowId), m_activeWindow, SourcePager, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
 }
 
 qint64 XcbWindowControl::processOf(quint32 window)
 {
     Reply<xcb_get_property_reply_t> pid(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        m_connection, xcb_get_property(m_connection, 0, window, m_wmPid, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) == 4)
         return *static_cast<const quint32*>(xcb_get_property_value(pid.get()));
@@ -110,17 +122,16 @@ int XcbWindowControl::closeWindowsOf(qint64 pid)
     const QList<qint64> processes = ProcessTree::withDescendants(pid);
     Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
         m_connection,
-        xcb_get_property(m_connection, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr));
+        xcb_get_property(m_connection, 0, m_root, m_clientList, XCB_ATOM_WINDOW, 0, 4096), nullptr));
     if (!list || list->format != 32)
         return 0;
     const auto* windows = static_cast<const quint32*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / 4;
-    const quint32 close = atom("_NET_CLOSE_WINDOW");
-    int asked = 0;
+        int asked = 0;
     for (int i = 0; i < count; ++i) {
         if (!processes.contains(processOf(windows[i])))
             continue;
-        sendToRoot(windows[i], close, XCB_CURRENT_TIME, SourcePager);
+        sendToRoot(windows[i], m_closeWindow, XCB_CURRENT_TIME, SourcePager);
         ++asked;
     }
     xcb_flush(m_connection);

@@ -20,11 +20,13 @@ public:
     int closeWindowsOf(qint64 pid) override;
 
 private:
-    quint32 atom(const char* name);
+    void internAtoms();
     qint64 processOf(quint32 window);
     void sendToRoot(quint32 window, quint32 type, quint32 first, quint32 second);
 
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
     QString m_problem;
+    // Interned once: the server's names for them never change.
+    quint32 m_activeWindow = 0, m_wmPid = 0, m_clientList = 0, m_closeWindow = 0;
 };
