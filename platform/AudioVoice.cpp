@@ -1,15 +1,33 @@
 #include "platform/AudioVoice.h"
 
 #include "platform/AudioTrack.h"
+#ifdef TILEMATE_PULSE
+#include "platform/PulseStream.h"
+#else
+class PulseStream {}; // no sound server to talk to directly
+#endif
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
 // 512 frames keep the start and the cut-off of a sound within about 12 ms.
 constexpr Uint16 BufferFrames = 512;
+
+#ifdef TILEMATE_PULSE
+// The desktop's sound server is talked to directly unless another way to sound was chosen (SDL's dummy or disk
+// driver, or ALSA).
+bool soundServerWanted()
+{
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0 ||
+           std::strcmp(driver, "pipewire") == 0;
+}
+#endif
 } // namespace
 
 AudioVoice::AudioVoice(SetUp setUp)
@@ -21,6 +39,17 @@ AudioVoice::AudioVoice(SetUp setUp)
 void AudioVoice::openDevice()
 {
     std::call_once(m_opening, [this] {
+#ifdef TILEMATE_PULSE
+        if (soundServerWanted()) {
+            m_pulse = PulseStream::open(m_format.rate, m_format.channels, BufferFrames,
+                                        [this](float* out, int frames) { return fill(out, frames); });
+            if (m_pulse) {
+                m_driver = "pulseaudio";
+                m_open = true;
+                return;
+            }
+        }
+#endif
         // Without this SDL takes over SIGINT and SIGTERM, and the program no longer ends when asked to.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -40,6 +69,7 @@ void AudioVoice::openDevice()
         if (m_device) {
             const char* driver = SDL_GetCurrentAudioDriver();
             m_driver = driver ? driver : "";
+            m_open = true;
             SDL_PauseAudioDevice(m_device, 0);
         }
     });
@@ -48,7 +78,7 @@ void AudioVoice::openDevice()
 bool AudioVoice::hasDevice() const
 {
     const_cast<AudioVoice*>(this)->openDevice();
-    return m_device != 0;
+    return m_open;
 }
 
 std::string AudioVoice::driverName() const
@@ -64,8 +94,18 @@ AudioVoice::Format AudioVoice::format() const
     return m_format;
 }
 
+void AudioVoice::resumeStream()
+{
+#ifdef TILEMATE_PULSE
+    if (m_pulse)
+        m_pulse->resume();
+#endif
+}
+
 AudioVoice::~AudioVoice()
 {
+    // The server's thread stops before what it reads from goes.
+    m_pulse.reset();
     if (!m_device)
         return;
     SDL_CloseAudioDevice(m_device);
@@ -97,10 +137,11 @@ void AudioVoice::callback(void* self, unsigned char* stream, int len)
                 len / int(sizeof(float) * size_t(voice->m_format.channels)));
 }
 
-void AudioVoice::fill(float* out, int frames)
+bool AudioVoice::fill(float* out, int frames)
 {
     const int channels = m_format.channels;
     std::lock_guard lock(m_mutex);
+    const bool playing = m_current != nullptr;
     int got = 0;
     // A track that ends part-way through the buffer hands the rest of it to the one waiting.
     while (m_current && got < frames) {
@@ -120,12 +161,13 @@ void AudioVoice::fill(float* out, int frames)
     std::fill(out + size_t(got) * size_t(channels), out + size_t(frames) * size_t(channels), 0.0f);
     if (m_tap)
         m_tap(out, frames);
+    return playing;
 }
 
 void AudioVoice::start(std::shared_ptr<AudioTrack> track)
 {
     openDevice();
-    if (!m_device || !track)
+    if (!m_open || !track)
         return;
     std::shared_ptr<AudioTrack> old, waiting;
     decltype(m_retired) retired;
@@ -136,6 +178,7 @@ void AudioVoice::start(std::shared_ptr<AudioTrack> track)
         retired = std::move(m_retired);
         m_firstDelivered = false;
     }
+    resumeStream();
     for (const auto& cut : {old, waiting})
         if (cut)
             cut->cutOff();
@@ -144,7 +187,7 @@ void AudioVoice::start(std::shared_ptr<AudioTrack> track)
 void AudioVoice::queue(std::shared_ptr<AudioTrack> track)
 {
     openDevice();
-    if (!m_device || !track)
+    if (!m_open || !track)
         return;
     std::shared_ptr<AudioTrack> waiting;
     decltype(m_retired) retired;
@@ -158,6 +201,7 @@ void AudioVoice::queue(std::shared_ptr<AudioTrack> track)
             m_firstDelivered = false;
         }
     }
+    resumeStream();
     if (waiting)
         waiting->cutOff();
 }

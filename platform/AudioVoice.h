@@ -10,6 +10,7 @@
 #include <string>
 
 class AudioTrack;
+class PulseStream;
 
 // The program's one voice on the sound device: a track started on it cuts off the one still playing.
 //
@@ -17,8 +18,10 @@ class AudioTrack;
 // EspeakSpeech hands text to the EspeakWorker thread, which fills a SpeechTrack as it synthesises.
 // Either track is started here; SDL's audio thread then pulls frames from the current track, through a
 // SampleConverter to the device's rate, until the track ends or another one takes its place.
-// Without a usable device it falls back to SDL's dummy driver (silent, but timed like real sound); if even
-// that fails, every track ends the moment it starts. Nothing here reports an error. Set up later, the device is
+// Where the desktop has a sound server the voice talks to it directly (PulseStream), so that it can rest when
+// nothing plays; elsewhere, or when another SDL driver is chosen, through SDL. Without a usable device it falls
+// back to SDL's dummy driver (silent, but timed like real sound); if even that fails, every track ends the
+// moment it starts. Nothing here reports an error. Set up later, the device is
 // opened by openDevice() or by the first track started, whichever comes first.
 class AudioVoice {
 public:
@@ -57,11 +60,16 @@ public:
 
 private:
     static void callback(void* self, unsigned char* stream, int len);
-    void fill(float* out, int frames);
+    // Hands the device `frames` frames; false when nothing was playing.
+    bool fill(float* out, int frames);
+    // Wakes the sound server's stream if it rests.
+    void resumeStream();
     unsigned openWithDriver();
 
     std::once_flag m_opening;
-    unsigned m_device = 0;
+    bool m_open = false;
+    std::unique_ptr<PulseStream> m_pulse; // the sound server's stream, where there is a server
+    unsigned m_device = 0;                // SDL's device otherwise
     std::string m_driver;
     Format m_format;
 
