@@ -500,6 +500,21 @@ int main(int argc, char* argv[])
             x.unwatch();
         }
     }
+    // After a rest, as a user who stops to watch: Tilemate's stream has rested (3 s), and then the server's sink
+    // too (8 s: the server suspends it 5 s after the last stream went quiet).
+    std::vector<double> restedCue[2], restedFloorCue[2];
+    for (int rest = 0; rest < 2; ++rest)
+        for (const bool isTilemate : {false, true}) {
+            const xcb_window_t window = isTilemate ? tilemateWindow : floorWindow;
+            x.activate(window);
+            x.watch(window);
+            for (int i = 0; i < 4; ++i) {
+                std::this_thread::sleep_for(std::chrono::seconds(rest == 0 ? 3 : 8));
+                const Press p = press(x, monitor, cueSeconds, false, random);
+                (isTilemate ? restedCue[rest] : restedFloorCue[rest]).push_back(p.cue);
+            }
+            x.unwatch();
+        }
     std::printf("\npress -> seen and heard (%d presses each, PulseAudio null sink, XTest, XDamage)\n", presses);
     print("floor: press -> repainted", floorRepaint);
     print("Tilemate: press -> highlight repainted", repaint);
@@ -513,6 +528,10 @@ int main(int argc, char* argv[])
     print("  name audible beyond the goal", overGoal);
     const Figures fc = figures(floorCue), tc = figures(cueHeard);
     std::printf("  cue audible: Tilemate / floor, median %.2f x\n", tc.median / fc.median);
+    print("after 3 s of rest, floor: press -> cue audible", restedFloorCue[0]);
+    print("after 3 s of rest, Tilemate: press -> cue audible", restedCue[0]);
+    print("after 8 s of rest, floor: press -> cue audible", restedFloorCue[1]);
+    print("after 8 s of rest, Tilemate: press -> cue audible", restedCue[1]);
 
     // Idle: each program alone with a window up and nothing to play, and the sound server's processor time
     // meanwhile; the first seconds after the last sound are left out.
