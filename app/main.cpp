@@ -81,11 +81,6 @@ int main(int argc, char* argv[])
     if (answeredWithoutWindows(argc, argv))
         return 0;
     QApplication app(argc, argv);
-    // Sound, speech and controllers outlive the window that uses them. Their module is loaded, the sound device
-    // opened and the speech engine started off the window's thread from the start, so the first sound of a run
-    // comes as soon as it can; controllers are looked for once the window is on the screen.
-    LazyMedia media(mediaModules());
-    media.startLoading();
     // Before the first window and the first message, so every text comes in the user's language.
     const Language::Choice language = installLanguage(app);
     // Qt has taken its own options (-platform, -display ...) out of the arguments by now.
@@ -94,6 +89,12 @@ int main(int argc, char* argv[])
         print(command);
         return command.exitCode;
     }
+    // Sound, speech and controllers outlive the window that uses them. Their module is loaded, the sound device
+    // opened and the speech engine started off the window's thread: from the start for a run, whose first sound
+    // is wanted at once, and otherwise once the window is on the screen, so loading them never slows it.
+    LazyMedia media(mediaModules());
+    if (!command.runFile.isEmpty())
+        media.startLoading();
     PastePanel::allowPastedPictureSizes();
     // Ties the window to its launcher, so the desktop shows the launcher's name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tilemate.Tilemate"));
