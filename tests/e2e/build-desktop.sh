@@ -83,7 +83,7 @@ drag "$work/files/paint.bmp" "$bullseye_x" "$bullseye_y"
 drag "$work/files/hello.wav" "$name_x" "$name_y"
 # The dropped picture shows in the preview (3855, 2895 twips on the page).
 preview_x=$((11 + $(px 3855) + 30)) preview_y=$((top + 63 + $(px 2895) + 25))
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = D04040 || fail "the dropped picture is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" D04040 || fail "the dropped picture is not in the preview"
 
 # Page 2: the name, a launcher dropped, and a picture pasted from the X clipboard under a typed name.
 click "$next_page_x" "$next_page_y"
@@ -102,7 +102,7 @@ wait_for 5 panel_blue || fail "the paste panel did not open ($(pixel $((panel_x 
 typed "music picture"
 click $((panel_x + $(px 480) + 43)) $((panel_y + $(px 4440) + 16))
 wait_for 5 test -f "$work/prog/music picture.bmp" || fail "the pasted picture was not saved"
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = 3060C0 || fail "the pasted picture is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" 3060C0 || fail "the pasted picture is not in the preview"
 [[ "$(convert "$work/prog/music picture.bmp" -format '%wx%h %[hex:p{40,30}]' info:)" == "80x60 3060C0"* ]] ||
   fail "the saved picture is not the pasted one"
 

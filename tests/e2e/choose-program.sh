@@ -52,10 +52,10 @@ choose_program() {
   sleep 0.5
 }
 choose_program "pai"
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = D04040 || fail "Paint's icon is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" D04040 || fail "Paint's icon is not in the preview"
 click "$next_page_x" "$next_page_y"
 choose_program "mus"
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = 3060C0 || fail "Music's icon is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" 3060C0 || fail "Music's icon is not in the preview"
 
 menu_file 2 # "Save a Desktop File"
 click $((7 + $(px 810) + $(px 660) + 80)) $((top + $(px 2295) + $(px 1125) + 10))

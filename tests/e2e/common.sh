@@ -18,7 +18,8 @@ fail() {
   cat "$work/tilemate.log" >&2 2>/dev/null || true
   exit 1
 }
-# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+# Waits up to $1 seconds for the command in the remaining arguments to succeed. The command runs afresh on every
+# try: give it a function (or eval a quoted string), never "$(...)", which is expanded once before the wait.
 wait_for() {
   local seconds=$1; shift
   local tries=$((seconds * 10))

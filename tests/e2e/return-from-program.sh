@@ -29,6 +29,7 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 panel_shown() { [[ -n "$(first_row 420 500 C000C0)" ]]; }
 active_is_ours() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$win" ]]; }
 message_window() { xdotool search --onlyvisible --name "^OtherProgram$" 2>/dev/null | head -n1 || true; }
+message_shown() { [[ -n "$(message_window)" ]]; }
 
 # $1: closeOnReturn (true/false)
 case_with() {
@@ -39,7 +40,7 @@ case_with() {
   sleep 0.5
   xdotool key x
   wait_for 10 panel_shown || fail "closeOnReturn=$1: selecting showed no continue panel"
-  wait_for 10 test -n "$(message_window)" || fail "closeOnReturn=$1: xmessage did not start"
+  wait_for 10 message_shown || fail "closeOnReturn=$1: xmessage did not start"
   wait_for 10 eval '! active_is_ours' || fail "closeOnReturn=$1: xmessage did not come in front"
   echo "ok: closeOnReturn=$1: xmessage is in front"
 
@@ -55,7 +56,7 @@ case_with() {
   panel_shown || fail "closeOnReturn=$1: the continue panel went when the held switch was let go"
   echo "ok: closeOnReturn=$1: the held switch brought Tilemate back with the continue panel waiting"
   if [[ "$1" == true ]]; then
-    wait_for 5 test -z "$(message_window)" || fail "xmessage's window was not closed"
+    wait_for 5 eval '! message_shown' || fail "xmessage's window was not closed"
     echo "ok: xmessage's window was closed"
   else
     [[ -n "$(message_window)" ]] || fail "xmessage was closed without closeOnReturn"
