@@ -45,8 +45,10 @@ start_display() {
   openbox > "$work/openbox.log" 2>&1 &
   openbox_pid=$!
   pids+=($openbox_pid)
-  sleep 0.5
+  # A window mapped before the window manager runs gets no frame and keeps the size it asked for.
+  wait_for 10 window_manager_runs || fail "the window manager did not start"
 }
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_display, and what the program needs around it: a private runtime folder, the X platform, silent sound,
 # and no session bus, unless the script runs on one of its own ($TILEMATE_OWN_BUS).
 start_session() {
