@@ -60,9 +60,10 @@ N ?= 10
 e2e-repeat: build
 	@cd $(BUILD) && for round in $$(seq 1 $(N)); do \
 	  echo "== end-to-end round $$round of $(N)"; \
-	  rm -f Testing/Temporary/LastTestsFailed.log; \
-	  if ! ctest -L e2e --output-on-failure; then \
+	  rm -f Testing/Temporary/LastTestsFailed.log ./*failure.png; \
+	  if ! FAILSHOT=$$PWD/e2e-failure.png ctest -L e2e --output-on-failure; then \
 	    echo "== round $$round failed: $$(sed 's/^[0-9]*://' Testing/Temporary/LastTestsFailed.log 2>/dev/null | paste -sd ' ')"; \
+	    ls $$PWD/*failure.png 2>/dev/null | sed 's/^/== the screen at the failure: /'; \
 	    echo "== $$((round - 1)) of $(N) rounds passed"; \
 	    exit 1; \
 	  fi; \

@@ -1,6 +1,7 @@
 # Sourced by the end-to-end scripts: a scratch folder and the processes started in it, removed on exit;
-# fail, which shows the program's log (and a screenshot at $FAILSHOT when set); wait_for; the X session; and the
-# helpers that start the program and find, read and click things in its windows.
+# fail, which shows the program's log (and saves the screen at $FAILSHOT when the script or whoever runs it
+# sets that); wait_for; the X session; and the helpers that start the program and find, read and click things in
+# its windows.
 # Usage: source common.sh NAME   (NAME tells the scratch folders apart)
 #        source common.sh --functions   (the helpers alone: the caller keeps its own $work and clean-up, as
 #                                        scripts/xsession.sh does)

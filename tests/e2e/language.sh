@@ -10,7 +10,6 @@ if [[ -z "${TILEMATE_OWN_BUS:-}" ]]; then
 fi
 a11y="/usr/bin/python3 $(dirname "$0")/a11y.py"
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"

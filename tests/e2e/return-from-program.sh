@@ -7,7 +7,6 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" return
 
 cp -r "$program" "$work/prog"

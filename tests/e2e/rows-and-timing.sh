@@ -6,7 +6,6 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=${FAILSHOT:-}
 source "$(dirname "$0")/common.sh" rows
 
 cp -r "$program" "$work/prog"

@@ -10,7 +10,6 @@ screen=$2
 width=${screen%x*}
 height=${screen#*x}
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" "$screen"
 
 cp -r "$program" "$work/prog"
@@ -63,7 +62,8 @@ for full in false true; do
 
   printf '[Desktop Entry]\nType=Application\nName=Tilemate\nExec="%s" --run "%s"\n' \
     "$work/prog/tilemate" "$work/prog/twenty.swd" > "$work/config/autostart/tilemate.desktop"
-  gio launch "$work/config/autostart/tilemate.desktop" > "$work/gio.log" 2>&1 || fail "gio launch: $(cat "$work/gio.log")"
+  # The program started keeps gio's output: a failure shows its log.
+  gio launch "$work/config/autostart/tilemate.desktop" > "$work/tilemate.log" 2>&1 || fail "gio launch failed"
   find_window "started at login"
   login=$(xdotool getwindowpid "$win")
   pids+=("$login")

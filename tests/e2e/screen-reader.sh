@@ -9,7 +9,6 @@ if [[ -z "${TILEMATE_OWN_BUS:-}" ]]; then
   TILEMATE_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"

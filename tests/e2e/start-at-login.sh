@@ -5,7 +5,6 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
@@ -41,7 +40,8 @@ echo "ok: choosing a desktop file writes a valid autostart entry"
 stop_tilemate
 
 # As a session starts it at login.
-gio launch "$entry" > "$work/gio.log" 2>&1 || fail "gio launch refused the entry: $(cat "$work/gio.log")"
+# The program started keeps gio's output: a failure shows its log.
+gio launch "$entry" > "$work/tilemate.log" 2>&1 || fail "gio launch refused the entry"
 find_window "started at login"
 pids+=($(xdotool getwindowpid "$win")) # not ours as a child: gio started it
 wait_first_tile_without_chooser "started at login"
