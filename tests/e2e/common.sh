@@ -171,9 +171,19 @@ menu_file() { # $1: how many visible items down the File menu
 open_settings() {
   xdotool key --window "$win" alt
   sleep 0.3
-  xdotool key --window "$win" Right Right Down Return
+  xdotool key --window "$win" Right Right Down
+  wait_for 5 menu_shown || fail "the Settings menu did not open"
+  xdotool key --window "$win" Return
   wait_for 10 window_shown '^Switch and Display Settings$' || fail "the settings window did not open"
   settings=$(xdotool search --onlyvisible --name '^Switch and Display Settings$' | head -n1)
+}
+# Whether a menu has dropped down from a menu bar: a window of its own, of that type.
+menu_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU && return 0
+  done
+  return 1
 }
 # File -> "Run a Desktop File", $1 items down the File menu. Waits for the chooser (navy) and sets client_top,
 # where the window's inside starts below the menu bar.
