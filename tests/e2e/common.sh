@@ -145,6 +145,8 @@ outer_size() {
   read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   echo "$((WIDTH + fl + fr)) $((HEIGHT + ft + fb))"
 }
+# Whether the program's window is the one in front, with the keyboard.
+window_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$win" ]]; }
 # Twips to pixels, to nearest.
 px() { echo $(( ($1 * 2 + 15) / 30 )); }
 # The colour of one pixel of the window, as RRGGBB; empty when it cannot be read.
@@ -169,6 +171,8 @@ menu_file() { # $1: how many visible items down the File menu
 # Settings -> Switch and Display Settings: Alt opens the menu bar, whose Settings menu has no mnemonic and is
 # reached with the arrow keys (File, Speech, Settings). Waits for the window and sets $settings to it.
 open_settings() {
+  # Alt reaches the menu bar only in the window that has the keyboard.
+  wait_for 5 window_active || fail "the window is not in front to take Alt"
   xdotool key --window "$win" alt
   sleep 0.3
   xdotool key --window "$win" Right Right Down

@@ -19,7 +19,6 @@ write_desktop_file "$work/prog/timed.swd" "2 36 9 2 14 0 2" \
 start_session
 
 panel_shown() { [[ -n "$(first_row 420 500 C000C0)" ]]; }
-active_is_ours() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$win" ]]; }
 message_window() { xdotool search --onlyvisible --name "^OtherProgram$" 2>/dev/null | head -n1 || true; }
 
 # $1: closeOnReturn (true/false)
@@ -32,18 +31,18 @@ case_with() {
   xdotool key x
   wait_for 10 panel_shown || fail "closeOnReturn=$1: selecting showed no continue panel"
   wait_for 10 window_shown '^OtherProgram$' || fail "closeOnReturn=$1: xmessage did not start"
-  wait_for 10 eval '! active_is_ours' || fail "closeOnReturn=$1: xmessage did not come in front"
+  wait_for 10 eval '! window_active' || fail "closeOnReturn=$1: xmessage did not come in front"
   echo "ok: closeOnReturn=$1: xmessage is in front"
 
   # Real presses (XTest) that go to xmessage, held past the hold length.
   xdotool keydown x
   sleep 1
-  ! active_is_ours || { xdotool keyup x; fail "closeOnReturn=$1: back in front before the hold was over"; }
-  wait_for 3 active_is_ours || { xdotool keyup x; fail "closeOnReturn=$1: holding the switch did not come back"; }
+  ! window_active || { xdotool keyup x; fail "closeOnReturn=$1: back in front before the hold was over"; }
+  wait_for 3 window_active || { xdotool keyup x; fail "closeOnReturn=$1: holding the switch did not come back"; }
   sleep 0.5
   xdotool keyup x
   sleep 0.8
-  active_is_ours || fail "closeOnReturn=$1: Tilemate did not stay in front"
+  window_active || fail "closeOnReturn=$1: Tilemate did not stay in front"
   panel_shown || fail "closeOnReturn=$1: the continue panel went when the held switch was let go"
   echo "ok: closeOnReturn=$1: the held switch brought Tilemate back with the continue panel waiting"
   if [[ "$1" == true ]]; then
