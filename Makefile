@@ -2,6 +2,8 @@
 # make test  installs what is missing, builds, and runs every test headless
 # make package  builds the Debian package build/tilemate_VERSION_ARCH.deb
 # make test SANITIZE=1  the same with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/)
+# make e2e-repeat N=10  builds, then runs the end-to-end tests N times in a row, stopping at the first round that
+#            fails and naming it and its failed tests
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz/ and runs each for
 #            FUZZ_SECONDS (10 minutes: before a release); FUZZ_TARGETS picks some of them. A target that finds
 #            something stops there; the others still run, and make fails at the end
@@ -38,7 +40,7 @@ FUZZ_ASAN_OPTIONS ?= malloc_context_size=0:allocator_may_return_null=1:max_alloc
 # libFuzzer's 20 minutes, a hang would stall the whole run and be reported as nothing).
 FUZZ_FLAGS ?= -rss_limit_mb=1024 -purge_allocator_interval=-1 -timeout=10
 
-.PHONY: deps build run test package bench clean fuzz fuzz-keep
+.PHONY: deps build run test e2e-repeat package bench clean fuzz fuzz-keep
 
 deps:
 	scripts/install-deps
@@ -52,6 +54,21 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+N ?= 10
+# A flaky end-to-end test shows itself over many rounds, not in one.
+e2e-repeat: build
+	@cd $(BUILD) && for round in $$(seq 1 $(N)); do \
+	  echo "== end-to-end round $$round of $(N)"; \
+	  rm -f Testing/Temporary/LastTestsFailed.log ./*failure.png; \
+	  if ! FAILSHOT=$$PWD/e2e-failure.png ctest -L e2e --output-on-failure; then \
+	    echo "== round $$round failed: $$(sed 's/^[0-9]*://' Testing/Temporary/LastTestsFailed.log 2>/dev/null | paste -sd ' ')"; \
+	    ls $$PWD/*failure.png 2>/dev/null | sed 's/^/== the screen at the failure: /'; \
+	    echo "== $$((round - 1)) of $(N) rounds passed"; \
+	    exit 1; \
+	  fi; \
+	done; \
+	echo "== $(N) of $(N) rounds passed"
 
 fuzz:
 	scripts/install-deps --fuzz

@@ -25,6 +25,35 @@ QByteArray readAll(const QString& path)
 }
 } // namespace
 
+// Every group written out, so a failed comparison of whole settings shows which value differs.
+char* toString(const UserSettings& s)
+{
+    const auto flag = [](bool b) { return b ? "true" : "false"; };
+    return qstrdup(QStringLiteral("input {%1 %2 %3 %4 %5} display {%6 %7 %8 %9 %10 %11} speech {\"%12\" %13 %14} "
+                                  "speakPrompts %15 run {%16 %17 %18} language \"%19\"")
+                       .arg(s.input.acceptanceMs)
+                       .arg(s.input.lockoutMs)
+                       .arg(s.input.cycleLimit)
+                       .arg(s.input.scanPattern == ScanPattern::Rows ? "rows" : "tiles")
+                       .arg(flag(s.input.firstPressStarts))
+                       .arg(s.display.highlightBorderPx)
+                       .arg(flag(s.display.dimOthers))
+                       .arg(flag(s.display.fillTiles))
+                       .arg(flag(s.display.fullScreen))
+                       .arg(flag(s.display.timingBar))
+                       .arg(flag(s.display.selectionFlash))
+                       .arg(s.speech.voice)
+                       .arg(s.speech.rateWpm)
+                       .arg(s.speech.volume)
+                       .arg(flag(s.speakPrompts))
+                       .arg(flag(s.run.locked))
+                       .arg(s.run.returnHoldMs)
+                       .arg(flag(s.run.closeOnReturn))
+                       .arg(s.language)
+                       .toUtf8()
+                       .constData());
+}
+
 class TestUserSettings : public QObject {
     Q_OBJECT
 private slots:
@@ -191,10 +220,7 @@ void TestUserSettings::reading()
         f.write(file);
     }
     const UserSettingsRead read = readUserSettings(path);
-    QCOMPARE(read.settings.input, expected.input);
-    QCOMPARE(read.settings.display, expected.display);
-    QCOMPARE(read.settings.speech, expected.speech);
-    QCOMPARE(read.settings.speakPrompts, expected.speakPrompts);
+    QCOMPARE(read.settings, expected);
     QCOMPARE(read.replaced, replaced);
 }
 
@@ -211,10 +237,12 @@ void TestUserSettings::roundTripKeepsForeignKeys()
         x.display = {40, true, false, true, true, false};
         x.speech = {QStringLiteral("de"), 80, 0};
         x.speakPrompts = true;
+        x.run = {true, 10000, true};
+        x.language = QStringLiteral("pt_BR");
     });
     QCOMPARE(writeUserSettings(path, s), QString());
     const UserSettingsRead back = readUserSettings(path);
-    QVERIFY(back.settings == s);
+    QCOMPARE(back.settings, s);
     QVERIFY(back.replaced.isEmpty());
     QVERIFY2(readAll(path).contains("[autostart]\ndesktop=home.swd"), readAll(path).constData());
 }
@@ -249,7 +277,7 @@ void TestUserSettings::hugeValuesOfOtherKeysAreKeptUnread()
                                 "fullScreen=false\ntimingBar=false\nselectionFlash=false\nlanguage=\n\n[speech]\nvoice=\n"
                                 "rateWpm=160\nvolume=100\nspeakPrompts=false\n\n[run]\nlocked=false\nreturnHoldMs=0\n"
                                 "closeOnReturn=false\n");
-    QVERIFY(readUserSettings(path).settings == changed);
+    QCOMPARE(readUserSettings(path).settings, changed);
 }
 
 void TestUserSettings::aFolderInPlaceOfTheFileIsTold()
@@ -257,7 +285,7 @@ void TestUserSettings::aFolderInPlaceOfTheFileIsTold()
     const QString path = m_dir.filePath(QStringLiteral("folder/tilemate.conf"));
     QVERIFY(QDir().mkpath(path));
     const UserSettingsRead read = readUserSettings(path);
-    QVERIFY(read.settings == UserSettings());
+    QCOMPARE(read.settings, UserSettings());
     QCOMPARE(read.problem, QStringLiteral("The settings file %1 could not be read (It is a folder, not a file), so "
                                           "Tilemate uses its defaults.")
                                .arg(path));
@@ -273,7 +301,7 @@ void TestUserSettings::missingFolderIsMade()
     const QString path = m_dir.filePath(QStringLiteral("new/tilemate/tilemate.conf"));
     QCOMPARE(writeUserSettings(path, UserSettings()), QString());
     QVERIFY(QFile::exists(path));
-    QVERIFY(readUserSettings(path).settings == UserSettings());
+    QCOMPARE(readUserSettings(path).settings, UserSettings());
 }
 
 void TestUserSettings::unwritablePlaceGivesAMessageAndChangesNothing()
@@ -291,7 +319,7 @@ void TestUserSettings::unwritablePlaceGivesAMessageAndChangesNothing()
     const QString message = writeUserSettings(path, s);
     QVERIFY(message.startsWith(QStringLiteral("The settings could not be saved to ") + path));
     QCOMPARE(readAll(blocker), QByteArray("not a folder"));
-    QVERIFY(readUserSettings(path).settings == UserSettings());
+    QCOMPARE(readUserSettings(path).settings, UserSettings());
 }
 
 void TestUserSettings::aFullDiskLeavesTheOldFile()

@@ -11,23 +11,14 @@ source "$(dirname "$0")/common.sh" -build
 
 # --- the files a carer would have: launchers that leave markers, a picture, a recorded sound ---
 cp -r "$program" "$work/prog"
-mkdir -p "$work/markers" "$work/files" "$work/runtime"
-chmod 700 "$work/runtime"
 names=(Paint Music)
-for i in 0 1; do
-  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/files/mark-$i.sh"
-  chmod +x "$work/files/mark-$i.sh"
-  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "${names[i]}" "$work/files/mark-$i.sh" \
-    > "$work/files/${names[i]}.desktop"
-done
+for i in 0 1; do write_marker_launcher "$work/files/${names[i]}.desktop" "${names[i]}" "$i"; done
 convert -size 80x60 xc:'#D04040' "$work/files/paint.bmp"
 convert -size 80x60 xc:'#3060C0' "$work/files/music.png"
 sox -n -r 22050 -b 16 -c 1 "$work/files/hello.wav" synth 0.3 sine 440
 
 # --- X server, window manager, program ---
-start_display
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 start_tilemate
 
 # Drags the file from the stand-in file manager onto window point ($2, $3) and lets go there. The program
@@ -62,17 +53,11 @@ drag() {
 }
 
 # --- a blank desktop in the editor ---
-menu_file 2 # "Create / Delete / Modify a Desktop File"
-# The bullseye's cyan box (at 279, 18 px on the page, the page at 4, 63 in the editor panel at 7, 0) tells
-# where the client area starts below the menu bar.
-cyan=""
-for ((t = 0; t < 50; t++)); do cyan=$(first_row 291 200 00FFFF); [[ -n "$cyan" ]] && break; sleep 0.1; done
-[[ -n "$cyan" ]] || fail "the editor's bullseye did not appear"
-top=$((cyan - 81))
-bullseye_x=324 bullseye_y=$((top + 114))
-name_x=190 name_y=$((top + 120))
-paste_x=141 paste_y=$((top + 280))
-next_page_x=242 next_page_y=$((top + 37))
+enter_editor 2 # "Create / Delete / Modify a Desktop File"
+bullseye_x=324 bullseye_y=$((client_top + 114))
+name_x=190 name_y=$((client_top + 120))
+paste_x=141 paste_y=$((client_top + 280))
+next_page_x=242 next_page_y=$((client_top + 37))
 
 # Page 1: the name typed, then a launcher, a picture and a sound dropped.
 click "$name_x" "$name_y"
@@ -82,8 +67,8 @@ drag "$work/files/paint.bmp" "$bullseye_x" "$bullseye_y"
 # Let go on the name box beside the bullseye: the whole page takes files, and the typed name stays.
 drag "$work/files/hello.wav" "$name_x" "$name_y"
 # The dropped picture shows in the preview (3855, 2895 twips on the page).
-preview_x=$((11 + $(px 3855) + 30)) preview_y=$((top + 63 + $(px 2895) + 25))
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = D04040 || fail "the dropped picture is not in the preview"
+preview_x=$((11 + $(px 3855) + 30)) preview_y=$((client_top + 63 + $(px 2895) + 25))
+wait_for 5 pixel_is "$preview_x" "$preview_y" D04040 || fail "the dropped picture is not in the preview"
 
 # Page 2: the name, a launcher dropped, and a picture pasted from the X clipboard under a typed name.
 click "$next_page_x" "$next_page_y"
@@ -96,22 +81,18 @@ sleep 0.5
 click "$paste_x" "$paste_y"
 # The panel "Save a Pasted Graphic" stands in the middle of the window, its name box holding the focus.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-panel_x=$((7 + (WIDTH * 15 - 3855) / 30)) panel_y=$((top + (HEIGHT * 15 - 5280) / 30))
+panel_x=$((7 + (WIDTH * 15 - 3855) / 30)) panel_y=$((client_top + (HEIGHT * 15 - 5280) / 30))
 panel_blue() { [[ "$(pixel $((panel_x + 10)) $((panel_y + 60)))" == 0000[BC]? ]]; } # the style shades it a little
 wait_for 5 panel_blue || fail "the paste panel did not open ($(pixel $((panel_x + 10)) $((panel_y + 60))) at $panel_x,$panel_y)"
 typed "music picture"
 click $((panel_x + $(px 480) + 43)) $((panel_y + $(px 4440) + 16))
 wait_for 5 test -f "$work/prog/music picture.bmp" || fail "the pasted picture was not saved"
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = 3060C0 || fail "the pasted picture is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" 3060C0 || fail "the pasted picture is not in the preview"
 [[ "$(convert "$work/prog/music picture.bmp" -format '%wx%h %[hex:p{40,30}]' info:)" == "80x60 3060C0"* ]] ||
   fail "the saved picture is not the pasted one"
 
 # File -> "Save a Desktop File" under a typed name.
-menu_file 2
-click $((7 + $(px 810) + $(px 660) + 80)) $((top + $(px 2295) + $(px 1125) + 10))
-typed "built"
-click $((7 + $(px 810) + $(px 1080) + 57)) $((top + $(px 2295) + $(px 1785) + 15))
-wait_for 5 test -f "$work/prog/built.swd" || fail "the desktop file was not saved"
+save_as built
 {
   printf ' 4 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 0 \r\n 1 \r\n'
   printf 'Paint\r\n\r\n%s\r\n%s\r\n%s\r\n' "$work/files/Paint.desktop" "$work/files/paint.bmp" "$work/files/hello.wav"

@@ -11,34 +11,24 @@ source "$(dirname "$0")/common.sh" -choose
 # --- installed programs: launchers that leave markers, each with an icon of its own colour ---
 cp -r "$program" "$work/prog"
 share=$work/share
-mkdir -p "$work/markers" "$work/bin" "$work/runtime" "$work/home" "$share/applications" \
-  "$share/icons/hicolor/256x256/apps"
-chmod 700 "$work/runtime"
+mkdir -p "$work/home" "$share/icons/hicolor/256x256/apps"
 printf '[Icon Theme]\nName=Hicolor\nDirectories=256x256/apps\n\n[256x256/apps]\nSize=256\nType=Fixed\n' \
   > "$share/icons/hicolor/index.theme"
 names=(Paint Music) colours=(D04040 3060C0)
 for i in 0 1; do
-  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/bin/mark-$i.sh"
-  chmod +x "$work/bin/mark-$i.sh"
-  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\nIcon=e2e-%s\n' "${names[i]}" "$work/bin/mark-$i.sh" \
-    "${names[i],,}" > "$share/applications/e2e-${names[i],,}.desktop"
+  write_marker_launcher "$share/applications/e2e-${names[i],,}.desktop" "${names[i]}" "$i" "Icon=e2e-${names[i],,}"
   convert -size 256x256 "xc:#${colours[i]}" "$share/icons/hicolor/256x256/apps/e2e-${names[i],,}.png"
 done
 
 # --- X server, window manager, program ---
-start_display
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_DATA_DIRS=$share XDG_DATA_HOME=$work/home
+start_session
+export XDG_DATA_DIRS=$share XDG_DATA_HOME=$work/home
 start_tilemate
 
-menu_file 2 # "Create / Delete / Modify a Desktop File"
-cyan=""
-for ((t = 0; t < 50; t++)); do cyan=$(first_row 291 200 00FFFF); [[ -n "$cyan" ]] && break; sleep 0.1; done
-[[ -n "$cyan" ]] || fail "the editor's bullseye did not appear"
-top=$((cyan - 81))
-bullseye_x=324 bullseye_y=$((top + 114))
-next_page_x=242 next_page_y=$((top + 37))
-preview_x=$((11 + $(px 3855) + 30)) preview_y=$((top + 63 + $(px 2895) + 25))
+enter_editor 2 # "Create / Delete / Modify a Desktop File"
+bullseye_x=324 bullseye_y=$((client_top + 114))
+next_page_x=242 next_page_y=$((client_top + 37))
+preview_x=$((11 + $(px 3855) + 30)) preview_y=$((client_top + 63 + $(px 2895) + 25))
 
 # A click on the bullseye, the menu's second item, a search, Enter.
 choose_program() {
@@ -52,16 +42,12 @@ choose_program() {
   sleep 0.5
 }
 choose_program "pai"
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = D04040 || fail "Paint's icon is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" D04040 || fail "Paint's icon is not in the preview"
 click "$next_page_x" "$next_page_y"
 choose_program "mus"
-wait_for 5 test "$(pixel "$preview_x" "$preview_y")" = 3060C0 || fail "Music's icon is not in the preview"
+wait_for 5 pixel_is "$preview_x" "$preview_y" 3060C0 || fail "Music's icon is not in the preview"
 
-menu_file 2 # "Save a Desktop File"
-click $((7 + $(px 810) + $(px 660) + 80)) $((top + $(px 2295) + $(px 1125) + 10))
-typed "chosen"
-click $((7 + $(px 810) + $(px 1080) + 57)) $((top + $(px 2295) + $(px 1785) + 15))
-wait_for 5 test -f "$work/prog/chosen.swd" || fail "the desktop file was not saved"
+save_as chosen
 {
   printf ' 4 \r\n 37 \r\n 2 \r\n 2 \r\n 8 \r\n 0 \r\n 1 \r\n'
   printf 'Paint\r\n\r\n%s\r\n%s\r\n\r\n' "$share/applications/e2e-paint.desktop" "$work/prog/e2e-paint.bmp"

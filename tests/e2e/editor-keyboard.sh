@@ -14,21 +14,22 @@ source "$(dirname "$0")/common.sh" -keyboard
 
 # --- a program folder with two desktop files; a home of its own, whose trash the test can look into ---
 cp -r "$program" "$work/prog"
-mkdir -p "$work/launchers" "$work/pictures" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
+mkdir -p "$work/pictures" "$work/home"
 names=(Paint Music Story Games)
 for n in "${names[@]}"; do
-  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$n" > "$work/launchers/$n.desktop"
+  write_launcher "$work/launchers/$n.desktop" "$n" true
   convert -size 80x60 xc:'#D04040' "$work/pictures/$n.bmp"
 done
-entry() { printf '%s\r\n\r\n%s\r\n%s\r\n\r\n' "$1" "$work/launchers/$1.desktop" "$work/pictures/$1.bmp"; }
-settings() { printf ' 4 \r\n 37 \r\n 2 \r\n 2 \r\n 14 \r\n 0 \r\n 2 \r\n'; }
-{ settings; entry Paint; entry Music; } > "$work/prog/a.swd"
-{ settings; entry Story; entry Games; } > "$work/prog/b.swd"
+desktop() { # $1: the file, then the names of its entries; direct selection, blue, no speech
+  local file=$1 entries=(); shift
+  for n in "$@"; do entries+=("$n" "$work/launchers/$n.desktop" "$work/pictures/$n.bmp"); done
+  write_desktop_file "$file" "4 37 2 2 14 0 2" "${entries[@]}"
+}
+desktop "$work/prog/a.swd" Paint Music
+desktop "$work/prog/b.swd" Story Games
 
 # --- X server, window manager, a session bus with the accessibility bus, the program ---
-start_display
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+start_session
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
 dbus-daemon --session --nofork --print-address=6 6> "$work/bus" > /dev/null 2>&1 &
 pids+=($!)
@@ -48,23 +49,6 @@ expect() {
   done
   fail "$*: expected '$want', the screen reader finds '$got'"
 }
-admin_click() { click $(( $(px 105) + $1 )) $(( client_top + $2 )); } # a point of the editor panel
-outer_size() {
-  local fl fr ft fb
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  echo "$((WIDTH + fl + fr)) $((HEIGHT + ft + fb))"
-}
-enter_editor() { # $1: the item's place in the File menu
-  menu_file "$1"
-  client_top=""
-  for ((t = 0; t < 50; t++)); do
-    found=$(first_row $(( $(px 105) + $(px 60) + $(px 4185) + 6 )) 160 00FFFF)
-    [[ -n "$found" ]] && { client_top=$(( found - $(px 945) - $(px 270) )); break; }
-    sleep 0.1
-  done
-  [[ -n "$client_top" ]] || fail "the editor did not appear"
-}
 
 # --- the editor; "Open a Desktop File" with Enter on the chosen file ---
 enter_editor 2
@@ -83,7 +67,7 @@ menu_file 1
 xdotool key Down Return
 expect "$work/launchers/Story.desktop" text "Shortcut Filename"
 expect "b.swd" text "Filename"
-admin_click $(( $(px 810) + $(px 1095) + 50 )) $(( $(px 2295) + $(px 2340) + 15 )) # its "Cancel"
+click_save_cancel
 echo "ok: the open Save panel follows the opened file"
 
 # --- from a run back into the editor: the same size as from the banner ---
@@ -123,11 +107,11 @@ row=$(import -window "$win" -crop "300x1+0+$(( expect_top + 20 ))" -depth 8 txt:
 (( ${top:-0} >= expect_top - 1 && ${top:-0} <= expect_top + 1 && ${row:-0} >= expect_left - 1 && ${row:-0} <= expect_left + 1 )) ||
   fail "the Open panel stands at ($row, $top), not ($expect_left, $expect_top)"
 xdotool key Escape
-admin_click $(( expect_left - $(px 105) + $(px 945) + 40 )) $(( expect_top - client_top + $(px 3585) + 15 )) # "Cancel"
+editor_click $(( expect_left - $(px 105) + $(px 945) + 40 )) $(( expect_top - client_top + $(px 3585) + 15 )) # "Cancel"
 echo "ok: the Open panel is centred by the window's outside"
 
 # --- Other Options, then Delete in front of it, a page change, then Delete by Enter into the trash ---
-admin_click $(( $(px 3720) + 27 )) $(( $(px 105) + 26 ))
+editor_click $(( $(px 3720) + 27 )) $(( $(px 105) + 26 ))
 menu_file 5
 delete_x=$(( $(px 105) + $(px $(( (ow * 15 - 3285) / 2 )) ) + 8 ))
 delete_y=$(( client_top + $(px $(( (oh * 15 - 4260) / 2 )) ) + 60 ))
@@ -146,7 +130,7 @@ sleep 0.5
 echo "ok: the last panel opened stays in front; Enter deletes into the desktop's trash"
 
 # --- the scan settings: the rate in words; Tab never lands on the page under the panel ---
-admin_click $(( $(px 4590) + 27 )) $(( $(px 105) + 8 )) # above the Other Options panel, still open
+editor_click $(( $(px 4590) + 27 )) $(( $(px 105) + 8 )) # above the Other Options panel, still open
 expect "2|2 seconds" value "Seconds between steps of timed scanning"
 expect "2 seconds" name "2 seconds" # the words beside the slider
 under=("Program Name" "Phonetic spelling for synthesized speech" "Drop files here" "Clear the shortcut" "Help on shortcuts"

@@ -10,16 +10,12 @@ if [[ -z "${TILEMATE_OWN_BUS:-}" ]]; then
 fi
 a11y="/usr/bin/python3 $(dirname "$0")/a11y.py"
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config"
-chmod 700 "$work/runtime"
 write_three_entries "$work/prog/three.swd"
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+start_session
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # The desktop's language, as a German session sets it.
 unset LC_ALL LC_MESSAGES

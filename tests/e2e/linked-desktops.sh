@@ -6,24 +6,16 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" links
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config" "$work/launchers" "$work/markers"
-chmod 700 "$work/runtime"
-printf '#!/bin/sh\necho launched >> "%s/marker-songs"\n' "$work/markers" > "$work/launchers/songs.sh"
-chmod +x "$work/launchers/songs.sh"
-printf '[Desktop Entry]\nType=Application\nName=Songs\nExec=%s\n' "$work/launchers/songs.sh" \
-  > "$work/launchers/songs.desktop"
-printf '[Desktop Entry]\nType=Application\nName=Other\nExec=true\n' > "$work/launchers/other.desktop"
+write_marker_launcher "$work/launchers/songs.desktop" Songs songs
+write_launcher "$work/launchers/other.desktop" Other true
 # desktop FILE COLOUR NAME=SHORTCUT...: step scanning with 2 switches, Space scans, silent, no pictures.
 desktop() {
-  local file=$1 colour=$2; shift 2
-  {
-    for s in 1 36 2 2 14 "$colour" 2; do printf ' %s \r\n' "$s"; done
-    for entry in "$@"; do printf '%s\r\n\r\n%s\r\n\r\n\r\n' "${entry%%=*}" "${entry#*=}"; done
-  } > "$work/prog/$file"
+  local file=$1 colour=$2 entries=(); shift 2
+  for entry in "$@"; do entries+=("${entry%%=*}" "${entry#*=}" ""); done
+  write_desktop_file "$work/prog/$file" "1 36 2 2 14 $colour 2" "${entries[@]}"
 }
 desktop home.swd 0 "Games=$work/prog/games.swd" "Music=$work/prog/music.SWD" "Other=$work/launchers/other.desktop"
 desktop games.swd 1 "Home=$work/prog/home.swd" "Chess=$work/launchers/other.desktop" \
@@ -31,9 +23,7 @@ desktop games.swd 1 "Home=$work/prog/home.swd" "Chess=$work/launchers/other.desk
 desktop music.SWD 3 "Songs=$work/launchers/songs.desktop" "Home=$work/prog/home.swd" \
   "Radio=$work/launchers/other.desktop"
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 start_tilemate --run home.swd
 wait_first_tile_without_chooser "home"
 xdotool windowfocus --sync "$win"

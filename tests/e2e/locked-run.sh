@@ -6,18 +6,14 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" locked
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config/tilemate"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/tilemate"
 write_three_entries "$work/prog/three.swd"
 printf '[run]\nlocked=true\n' > "$work/config/tilemate/tilemate.conf"
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 start_tilemate --run three.swd
 wait_first_tile_without_chooser "locked run"
 xdotool windowfocus --sync "$win"
@@ -45,7 +41,7 @@ xdotool keyup Escape
 sleep 2.5
 full_screen || fail "Esc held for a second left the locked run"
 xdotool key space
-wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$tile_row")" == 5959AB ]]' || fail "the switch did not scan"
+wait_for 10 pixel_is "$(tile_x 1)" "$tile_row" 5959AB || fail "the switch did not scan"
 echo "ok: a short Esc leaves the run up and the switch scans"
 
 sleep 0.5

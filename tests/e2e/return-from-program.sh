@@ -7,27 +7,18 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" return
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config/tilemate" "$work/launchers"
-chmod 700 "$work/runtime"
-printf '[Desktop Entry]\nType=Application\nName=Message\nExec=xmessage -title OtherProgram Hello from another program\n' \
-  > "$work/launchers/message.desktop"
+mkdir -p "$work/config/tilemate"
+write_launcher "$work/launchers/message.desktop" Message "xmessage -title OtherProgram Hello from another program"
 # Timed scanning every 9 seconds, so the highlight stays on the first tile; any key selects. Blue, silent.
-{
-  for s in 2 36 9 2 14 0 2; do printf ' %s \r\n' "$s"; done
-  printf 'Message\r\n\r\n%s\r\n\r\n\r\n' "$work/launchers/message.desktop"
-  printf 'Other\r\n\r\n%s\r\n\r\n\r\n' "$work/launchers/message.desktop"
-} > "$work/prog/timed.swd"
+write_desktop_file "$work/prog/timed.swd" "2 36 9 2 14 0 2" \
+  Message "$work/launchers/message.desktop" "" Other "$work/launchers/message.desktop" ""
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 
 panel_shown() { [[ -n "$(first_row 420 500 C000C0)" ]]; }
-active_is_ours() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$win" ]]; }
 message_window() { xdotool search --onlyvisible --name "^OtherProgram$" 2>/dev/null | head -n1 || true; }
 
 # $1: closeOnReturn (true/false)
@@ -39,26 +30,26 @@ case_with() {
   sleep 0.5
   xdotool key x
   wait_for 10 panel_shown || fail "closeOnReturn=$1: selecting showed no continue panel"
-  wait_for 10 test -n "$(message_window)" || fail "closeOnReturn=$1: xmessage did not start"
-  wait_for 10 eval '! active_is_ours' || fail "closeOnReturn=$1: xmessage did not come in front"
+  wait_for 10 window_shown '^OtherProgram$' || fail "closeOnReturn=$1: xmessage did not start"
+  wait_for 10 eval '! window_active' || fail "closeOnReturn=$1: xmessage did not come in front"
   echo "ok: closeOnReturn=$1: xmessage is in front"
 
   # Real presses (XTest) that go to xmessage, held past the hold length.
   xdotool keydown x
   sleep 1
-  ! active_is_ours || { xdotool keyup x; fail "closeOnReturn=$1: back in front before the hold was over"; }
-  wait_for 3 active_is_ours || { xdotool keyup x; fail "closeOnReturn=$1: holding the switch did not come back"; }
+  ! window_active || { xdotool keyup x; fail "closeOnReturn=$1: back in front before the hold was over"; }
+  wait_for 3 window_active || { xdotool keyup x; fail "closeOnReturn=$1: holding the switch did not come back"; }
   sleep 0.5
   xdotool keyup x
   sleep 0.8
-  active_is_ours || fail "closeOnReturn=$1: Tilemate did not stay in front"
+  window_active || fail "closeOnReturn=$1: Tilemate did not stay in front"
   panel_shown || fail "closeOnReturn=$1: the continue panel went when the held switch was let go"
   echo "ok: closeOnReturn=$1: the held switch brought Tilemate back with the continue panel waiting"
   if [[ "$1" == true ]]; then
-    wait_for 5 test -z "$(message_window)" || fail "xmessage's window was not closed"
+    wait_for 5 window_gone '^OtherProgram$' || fail "xmessage's window was not closed"
     echo "ok: xmessage's window was closed"
   else
-    [[ -n "$(message_window)" ]] || fail "xmessage was closed without closeOnReturn"
+    window_shown '^OtherProgram$' || fail "xmessage was closed without closeOnReturn"
     echo "ok: xmessage was left open"
   fi
 
@@ -66,14 +57,12 @@ case_with() {
   xdotool key x
   wait_for 5 eval '! panel_shown' || fail "closeOnReturn=$1: the next press did not close the continue panel"
   echo "ok: closeOnReturn=$1: the next press carries on"
-  kill "$tilemate"
-  wait "$tilemate" 2>/dev/null || true
+  # Both gone from the screen before the next case looks for its windows.
+  stop_tilemate "$tilemate" "closeOnReturn=$1"
   local left
-  left=$(message_window || true)
+  left=$(message_window)
   [[ -z "$left" ]] || xdotool windowkill "$left"
-  # Gone from the screen before the next case looks for its windows.
-  wait_for 10 eval '! xdotool search --onlyvisible --name "^(Tilemate|OtherProgram)$" > /dev/null 2>&1' ||
-    fail "the first case's windows stayed"
+  wait_for 10 window_gone '^OtherProgram$' || fail "closeOnReturn=$1: xmessage's window stayed"
 }
 
 case_with false

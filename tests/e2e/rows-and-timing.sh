@@ -6,36 +6,21 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=${FAILSHOT:-}
 source "$(dirname "$0")/common.sh" rows
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config/tilemate" "$work/launchers" "$work/markers"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/tilemate"
 printf '[input]\nscanPattern=rows\n[display]\ntimingBar=true\n' > "$work/config/tilemate/tilemate.conf"
+entries=()
 for ((i = 0; i < 12; i++)); do
-  printf '#!/bin/sh\necho launched >> "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
-  chmod +x "$work/launchers/mark-$i.sh"
-  printf '[Desktop Entry]\nType=Application\nName=Entry %s\nExec=%s\n' "$i" "$work/launchers/mark-$i.sh" \
-    > "$work/launchers/entry-$i.desktop"
+  write_marker_launcher "$work/launchers/entry-$i.desktop" "Entry $i" "$i"
+  entries+=("Entry $i" "$work/launchers/entry-$i.desktop" "")
 done
-# Settings: scan type, scan key row, rate, delay, caption size, colour, speech mode; then twelve entries
-# without pictures.
-write_desktop() {
-  local file=$1; shift
-  {
-    for s in "$@"; do printf ' %s \r\n' "$s"; done
-    for ((i = 0; i < 12; i++)); do
-      printf 'Entry %s\r\n\r\n%s\r\n\r\n\r\n' "$i" "$work/launchers/entry-$i.desktop"
-    done
-  } > "$work/prog/$file"
-}
-write_desktop steps.swd 1 36 2 2 10 0 2   # Space scans, blue, silent
-write_desktop timed.swd 2 37 6 2 10 1 2   # a step every 6 s, red, silent
+# Twelve entries without pictures.
+write_desktop_file "$work/prog/steps.swd" "1 36 2 2 10 0 2" "${entries[@]}" # Space scans, blue, silent
+write_desktop_file "$work/prog/timed.swd" "2 37 6 2 10 1 2" "${entries[@]}" # a step every 6 s, red, silent
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 
 # On a 1024 x 768 screen twelve tiles stand in three rows of 2572 x 2840 twips, their lefts at 250, 3322, 6394,
 # 9466 and 12538 twips and their tops 50, 3590 and 6930 twips down the run screen, which starts at run_top.
@@ -77,13 +62,10 @@ xdotool key --window "$win" space
 wait_for 10 expect_lit 5959AB 6 -- 5 7 || fail "Space did not move to the seventh tile"
 sleep 0.5
 xdotool key --window "$win" Return
-wait_for 10 test -e "$work/markers/marker-6" || fail "the seventh entry did not start: $(ls "$work/markers")"
-sleep 1
-[[ "$(ls "$work/markers")" == marker-6 ]] || fail "other entries started: $(ls "$work/markers")"
+expect_only_marker 6 "scan, select, scan, select starts the seventh entry"
 wait_for 10 expect_lit 5959AB 5 6 7 8 9 -- 0 || fail "after the start the second row is not lit"
-echo "ok: scan, select, scan, select starts the seventh entry; the run goes back to its row"
-kill "$tilemate"
-wait "$tilemate" 2>/dev/null || true
+echo "ok: the run goes back to its row"
+stop_tilemate
 
 # Timed scanning: the bar lies along the bottom of the lit row; black fills white over the red highlight.
 start_tilemate --run timed.swd

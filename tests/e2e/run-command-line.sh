@@ -6,29 +6,20 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config" "$work/launchers" "$work/markers" "$work/my desks"
-chmod 700 "$work/runtime"
+mkdir -p "$work/my desks"
 # Step scanning with 2 switches, Space scans, blue highlight, silent; three entries without pictures.
-{
-  for s in 1 36 2 2 14 0 2; do printf ' %s \r\n' "$s"; done
-  for i in 0 1 2; do
-    name=$(echo Paint Music Story | cut -d' ' -f$((i + 1)))
-    printf '#!/bin/sh\necho launched >> "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
-    chmod +x "$work/launchers/mark-$i.sh"
-    printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "$name" "$work/launchers/mark-$i.sh" \
-      > "$work/launchers/$name.desktop"
-    printf '%s\r\n\r\n%s\r\n\r\n\r\n' "$name" "$work/launchers/$name.desktop"
-  done
-} > "$work/prog/three.swd"
+names=(Paint Music Story) entries=()
+for i in 0 1 2; do
+  write_marker_launcher "$work/launchers/${names[i]}.desktop" "${names[i]}" "$i"
+  entries+=("${names[i]}" "$work/launchers/${names[i]}.desktop" "")
+done
+write_desktop_file "$work/prog/three.swd" "1 36 2 2 14 0 2" "${entries[@]}"
 cp "$work/prog/three.swd" "$work/my desks/three copy.swd"
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 
 run_with() { # $1: what --run is given, $2: what the case is called
   start_tilemate --run "$1"
@@ -39,20 +30,13 @@ run_with() { # $1: what --run is given, $2: what the case is called
 
   sleep 0.5 # past the input filter
   xdotool key --window "$win" space
-  wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$tile_row")" == 5959AB ]]' || fail "$2: Space did not scan"
+  wait_for 10 pixel_is "$(tile_x 1)" "$tile_row" 5959AB || fail "$2: Space did not scan"
   [[ "$(pixel "$(tile_x 0)" "$tile_row")" != 5959AB ]] || fail "$2: the first tile stayed highlighted"
   echo "ok: $2: Space moves the highlight"
   sleep 0.5
   xdotool key --window "$win" x
-  wait_for 10 test -e "$work/markers/marker-1" || fail "$2: another key did not start the second entry"
-  sleep 1
-  [[ "$(ls "$work/markers")" == marker-1 ]] || fail "$2: more than the second entry started"
-  rm -f "$work/markers"/*
-  echo "ok: $2: another key starts the highlighted entry"
-  kill "$tilemate"
-  wait "$tilemate" 2>/dev/null || true
-  wait_for 10 eval '! xdotool search --onlyvisible --name "^Tilemate\$" > /dev/null' ||
-    fail "$2: the window stayed after the program ended"
+  expect_only_marker 1 "$2: another key starts the highlighted entry"
+  stop_tilemate "$tilemate" "$2"
 }
 
 run_with three.swd "a name in the program folder"

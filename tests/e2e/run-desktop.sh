@@ -11,15 +11,13 @@ source "$(dirname "$0")/common.sh" ''
 
 # --- the program folder, launchers that leave markers, pictures, and one desktop per scan type ---
 cp -r "$program" "$work/prog"
-mkdir -p "$work/markers" "$work/launchers" "$work/pictures" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$work/pictures"
 names=(Paint Music Story)
 colours=('\xd0\x40\x40' '\x40\x90\xd0' '\x40\xb0\x50')
+entries=()
 for i in 0 1 2; do
-  printf '#!/bin/sh\necho launched >> "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
-  chmod +x "$work/launchers/mark-$i.sh"
-  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "${names[i]}" "$work/launchers/mark-$i.sh" \
-    > "$work/launchers/${names[i]}.desktop"
+  write_marker_launcher "$work/launchers/${names[i]}.desktop" "${names[i]}" "$i"
+  entries+=("${names[i]}" "$work/launchers/${names[i]}.desktop" "$work/pictures/${names[i]}.ppm")
   # A 160 x 120 picture: the entry's colour with a white band, written as a binary PPM.
   {
     printf 'P6\n160 120\n255\n'
@@ -31,26 +29,13 @@ for i in 0 1 2; do
   } > "$work/pictures/${names[i]}.ppm"
 done
 
-# Settings: scan type, scan key row, rate, delay, caption size, colour, speech mode; then five lines an entry.
-write_desktop() {
-  local file=$1; shift
-  {
-    for s in "$@"; do printf ' %s \r\n' "$s"; done
-    for i in 0 1 2; do
-      printf '%s\r\n\r\n%s\r\n%s\r\n\r\n' "${names[i]}" "$work/launchers/${names[i]}.desktop" \
-        "$work/pictures/${names[i]}.ppm"
-    done
-  } > "$work/prog/$file"
-}
-write_desktop 1-two-switches.swd 1 36 2 2 14 0 2   # Space scans
-write_desktop 2-timed.swd 2 37 2 2 14 1 2
-write_desktop 3-one-switch.swd 3 37 2 3 14 3 2
-write_desktop 4-direct.swd 4 37 2 2 14 2 1
+write_desktop_file "$work/prog/1-two-switches.swd" "1 36 2 2 14 0 2" "${entries[@]}" # Space scans
+write_desktop_file "$work/prog/2-timed.swd" "2 37 2 2 14 1 2" "${entries[@]}"
+write_desktop_file "$work/prog/3-one-switch.swd" "3 37 2 3 14 3 2" "${entries[@]}"
+write_desktop_file "$work/prog/4-direct.swd" "4 37 2 2 14 2 1" "${entries[@]}"
 
 # --- X server, window manager, program ---
-start_display
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 start_tilemate
 
 choose() { # $1: position of the desktop file in the chooser's list (0 = first)
@@ -62,16 +47,6 @@ choose() { # $1: position of the desktop file in the chooser's list (0 = first)
 
 tile_centre() { local lefts=(250 5370 10490); echo $(( $(px "${lefts[$1]}") + $(px 4620) / 2 )) $(tile_y); }
 wait_highlight() { wait_for 15 pixel_is "$(tile_x "$1")" "$(tile_y)" "$2" || fail "tile $1 did not turn $2"; }
-
-expect_only_marker() { # $1: entry index, $2: what was done
-  wait_for 10 test -e "$work/markers/marker-$1" || fail "$2: entry $1 did not start"
-  sleep 1
-  local found
-  found=$(ls "$work/markers")
-  [[ "$found" == "marker-$1" ]] || fail "$2: expected only marker-$1, found: $found"
-  rm -f "$work/markers"/*
-  echo "ok: $2"
-}
 
 # Step scanning with 2 switches: Space scans twice, then a click on the background starts the third entry.
 choose 0

@@ -10,22 +10,17 @@ screen=$2
 width=${screen%x*}
 height=${screen#*x}
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" "$screen"
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config/tilemate" "$work/config/autostart" "$work/launchers"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/tilemate" "$work/config/autostart"
 # Step scanning with 2 switches, Space scans, blue highlight, silent; 20 entries without pictures.
-{
-  for s in 1 36 2 2 10 0 2; do printf ' %s \r\n' "$s"; done
-  printf '[Desktop Entry]\nType=Application\nName=Nothing\nExec=true\n' > "$work/launchers/nothing.desktop"
-  for i in $(seq 1 20); do printf 'Entry %s\r\n\r\n%s\r\n\r\n\r\n' "$i" "$work/launchers/nothing.desktop"; done
-} > "$work/prog/twenty.swd"
+write_launcher "$work/launchers/nothing.desktop" Nothing true
+entries=()
+for i in $(seq 1 20); do entries+=("Entry $i" "$work/launchers/nothing.desktop" ""); done
+write_desktop_file "$work/prog/twenty.swd" "1 36 2 2 10 0 2" "${entries[@]}"
 
-start_display "$screen"
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session "$screen"
 
 # The grid of 20 entries on this screen, in twips: four rows of five.
 H=$((height * 15))
@@ -56,12 +51,6 @@ check_run() { # $1: what is being tried
     fail "$1: the information line stands far above its place"
   echo "ok: $1: the whole grid and the information line are on screen"
 }
-stop() {
-  local pid=$1
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  wait_for 10 eval '! xdotool search --onlyvisible --name "^Tilemate\$" > /dev/null' || fail "Tilemate did not end"
-}
 
 for full in false true; do
   printf '[display]\nfullScreen=%s\n' "$full" > "$work/config/tilemate/tilemate.conf"
@@ -69,27 +58,23 @@ for full in false true; do
 
   start_tilemate --run twenty.swd
   check_run "--run, $mode, $screen"
-  stop "$tilemate"
+  stop_tilemate "$tilemate"
 
   printf '[Desktop Entry]\nType=Application\nName=Tilemate\nExec="%s" --run "%s"\n' \
     "$work/prog/tilemate" "$work/prog/twenty.swd" > "$work/config/autostart/tilemate.desktop"
-  gio launch "$work/config/autostart/tilemate.desktop" > "$work/gio.log" 2>&1 || fail "gio launch: $(cat "$work/gio.log")"
+  # The program started keeps gio's output: a failure shows its log.
+  gio launch "$work/config/autostart/tilemate.desktop" > "$work/tilemate.log" 2>&1 || fail "gio launch failed"
   find_window "started at login"
   login=$(xdotool getwindowpid "$win")
   pids+=("$login")
   check_run "login start, $mode, $screen"
-  stop "$login"
+  stop_tilemate "$login"
 done
 
-# Settings -> Switch and Display Settings: Alt opens the menu bar; File, Speech, Settings.
+# The settings window, placed by the window manager.
 start_tilemate
-xdotool key --window "$win" alt
-sleep 0.3
-xdotool key --window "$win" Right Right Down Return
-wait_for 10 eval 'xdotool search --onlyvisible --name "^Switch and Display Settings\$" >/dev/null' ||
-  fail "the settings window did not open"
+open_settings
 sleep 0.5
-settings=$(xdotool search --onlyvisible --name '^Switch and Display Settings$' | head -n1)
 read -r sy sh < <(xwininfo -id "$settings" | awk '/Absolute upper-left Y:/ {y=$4} /Height:/ {h=$2} END {print y, h}')
 (( sy >= 0 && sy + sh <= height )) || fail "the settings window runs off the $screen screen (top $sy, height $sh)"
 echo "ok: the settings window fits the $screen screen"

@@ -9,16 +9,12 @@ if [[ -z "${TILEMATE_OWN_BUS:-}" ]]; then
   TILEMATE_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config" "$work/launchers"
-chmod 700 "$work/runtime"
 write_three_entries "$work/prog/three.swd"
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+start_session
 # As with a screen reader running: Qt puts its widgets on the accessibility bus.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 start_tilemate --run three.swd

@@ -5,27 +5,17 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config" "$work/launchers"
-chmod 700 "$work/runtime"
 write_three_entries "$work/prog/three copy.swd"
 entry=$work/config/autostart/tilemate.desktop
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 
-# Settings -> Switch and Display Settings: Alt opens the menu bar; File, Speech, Settings.
-open_settings() {
-  xdotool key --window "$win" alt
-  sleep 0.3
-  xdotool key --window "$win" Right Right Down Return
-  wait_for 10 eval 'xdotool search --onlyvisible --name "^Switch and Display Settings\$" >/dev/null' ||
-    fail "the settings window did not open"
-  settings=$(xdotool search --onlyvisible --name '^Switch and Display Settings$' | head -n1)
+# Settings -> Switch and Display Settings, given the keyboard.
+open_settings_active() {
+  open_settings
   xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus --sync "$settings"
   sleep 0.3
 }
@@ -37,33 +27,31 @@ choose_and_save() {
   xdotool key --window "$settings" "$1"
   sleep 0.2
   xdotool key --window "$settings" Tab space
-  wait_for 10 eval '! xdotool search --onlyvisible --name "^Switch and Display Settings\$" >/dev/null' ||
-    fail "the settings window did not close on Save"
+  wait_for 10 window_gone '^Switch and Display Settings$' || fail "the settings window did not close on Save"
 }
 
 start_tilemate
-open_settings
+open_settings_active
 choose_and_save Down
 [[ -f "$entry" ]] || fail "no autostart entry was written"
 desktop-file-validate "$entry" || fail "the autostart entry does not validate"
 grep -q -- '--run' "$entry" || fail "the autostart entry does not run a desktop file"
 echo "ok: choosing a desktop file writes a valid autostart entry"
-kill "$tilemate"
-wait "$tilemate" 2>/dev/null || true
-wait_for 10 eval '! xdotool search --onlyvisible --name "^Tilemate\$" > /dev/null' || fail "Tilemate did not end"
+stop_tilemate
 
 # As a session starts it at login.
-gio launch "$entry" > "$work/gio.log" 2>&1 || fail "gio launch refused the entry: $(cat "$work/gio.log")"
+# The program started keeps gio's output: a failure shows its log.
+gio launch "$entry" > "$work/tilemate.log" 2>&1 || fail "gio launch refused the entry"
 find_window "started at login"
 pids+=($(xdotool getwindowpid "$win")) # not ours as a child: gio started it
 wait_first_tile_without_chooser "started at login"
 sleep 0.5
 xdotool key --window "$win" space
-wait_for 10 eval '[[ "$(pixel "$(tile_x 1)" "$tile_row")" == 5959AB ]]' || fail "started at login: Space did not scan"
+wait_for 10 pixel_is "$(tile_x 1)" "$tile_row" 5959AB || fail "started at login: Space did not scan"
 echo "ok: the entry starts straight into the run of \"three copy.swd\""
 
 # The window shows the choice it read back; choosing "none" removes the entry.
-open_settings
+open_settings_active
 choose_and_save Up
 [[ ! -e "$entry" ]] || fail "choosing none left the autostart entry"
 echo "ok: choosing none removes the entry"

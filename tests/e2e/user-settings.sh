@@ -5,18 +5,14 @@
 set -euo pipefail
 program=$1
 
-FAILSHOT=
 source "$(dirname "$0")/common.sh" ''
 
 cp -r "$program" "$work/prog"
-mkdir -p "$work/runtime" "$work/config/tilemate" "$work/launchers"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/tilemate"
 printf '[input]\nacceptanceMs=500\n' > "$work/config/tilemate/tilemate.conf"
 write_three_entries "$work/prog/desk.swd"
 
-start_display
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_session
 start_tilemate
 
 # File -> "Run a Desktop File", then "Open" on the only file.
@@ -46,11 +42,6 @@ sleep 0.5
 highlighted 1 || fail "the highlight did not stay on the second tile"
 echo "ok: a 0.7 s hold moves the highlight once"
 
-# The Settings menu stands after Speech, in a live run: Alt opens the menu bar, then its mnemonic-free
-# title is reached with the arrow keys (File, Speech, Settings).
-xdotool key --window "$win" alt
-sleep 0.3
-xdotool key --window "$win" Right Right Down Return
-wait_for 10 eval 'xdotool search --onlyvisible --name "^Switch and Display Settings$" >/dev/null' ||
-  fail "the settings window did not open"
+# The Settings menu stands after Speech, in a live run.
+open_settings
 echo "ok: Settings -> Switch and Display Settings opens its window during a run"

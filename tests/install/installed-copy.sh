@@ -9,12 +9,17 @@ build=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/tilemate-installed.XXXXXX")
 source "$here/../../scripts/xsession.sh"
 app=""
-stop_app() {
+end_app() {
   if [[ -n "$app" ]]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
   app=""
 }
+# Gone from the screen too, so that the next start finds its own window.
+stop_app() {
+  end_app
+  wait_for 10 window_gone '^Tilemate$' || fail "the window stayed after the program ended"
+}
 cleanup() {
-  stop_app
+  end_app
   stop_xsession
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -44,8 +49,7 @@ start_xsession
 start_app() {
   "$prefix/bin/tilemate" > "$work/tilemate.log" 2>&1 &
   app=$!
-  win=$(tilemate_window) || fail "no Tilemate window"
-  [[ -n "$win" ]] || fail "no Tilemate window"
+  find_window
 }
 
 # First start: the data folder is made and given every installed asset.
@@ -66,19 +70,12 @@ done
 rm "$data/example.swd"
 
 # A desktop file put into the data folder is listed by the run chooser; opened, Enter starts its first entry.
-mkdir -p "$work/markers" "$work/launchers"
-for i in 0 1; do
-  printf '#!/bin/sh\necho launched > "%s/marker-%s"\n' "$work/markers" "$i" > "$work/launchers/mark-$i.sh"
-  chmod +x "$work/launchers/mark-$i.sh"
-  printf '[Desktop Entry]\nType=Application\nName=Mark %s\nExec=%s\n' "$i" "$work/launchers/mark-$i.sh" \
-    > "$work/launchers/mark-$i.desktop"
-done
+for i in 0 1; do write_marker_launcher "$work/launchers/mark-$i.desktop" "Mark $i" "$i"; done
 write_desktop_file "$data/Installed.swd" "1 36 2 2 14 1 2" \
   "First" "$work/launchers/mark-0.desktop" "$data/checkers.jpg" \
   "Second" "$work/launchers/mark-1.desktop" "$data/checkers.jpg"
-top=$(open_run_chooser "$win") || fail "the run chooser did not appear"
-# "Open" stands at 1020, 2775 twips, 1425 x 450.
-xdotool mousemove --window "$win" $((68 + 40)) $((top + 185 + 15)) click 1
+open_run_chooser 1
+click_open
 sleep 1.5
 xdotool key --window "$win" Return
 wait_for 10 test -e "$work/markers/marker-0" || fail "the desktop file in the data folder did not run"
