@@ -9,6 +9,7 @@
 // time while each program sits idle.
 // Run it through run-bench-seen-heard.sh, which starts the X server, the window manager and the sound server.
 // Usage: bench-seen-heard TILEMATE FLOOR SOUND_SERVER_PID [presses]
+#include "QuietSpawn.h"
 #include "document/DesktopFileFormat.h"
 
 #include <QFile>
@@ -41,7 +42,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -76,12 +76,12 @@ class Monitor {
 public:
     bool start()
     {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, Rate, 1};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32LE, Rate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
         attr.fragsize = Block * sizeof(float);
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "bench-seen-heard", PA_STREAM_RECORD, "bench.monitor", "monitor", &spec,
+        m_stream = pa_simple_new(nullptr, "bench-seen-heard", PA_STREAM_RECORD, "bench.monitor", "monitor", &sampleFormat,
                                  nullptr, &attr, &error);
         if (!m_stream) {
             std::fprintf(stderr, "cannot record the monitor: %s\n", pa_strerror(error));
@@ -313,22 +313,6 @@ private:
     xcb_keycode_t m_space = 0;
 };
 
-pid_t spawn(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&quiet);
-    return pid;
-}
-
 void end(pid_t pid)
 {
     if (pid <= 0)
@@ -467,8 +451,8 @@ int main(int argc, char* argv[])
     std::printf("the cue: %s, %.1f ms\n", cue.c_str(), cueSeconds * 1000);
 
     // Both programs up side by side; the presses go to each in turn, in rounds of ten.
-    const pid_t floorPid = spawn({floorProgram, cue});
-    const pid_t tilematePid = spawn({tilemate, "--run", desktop});
+    const pid_t floorPid = spawnQuietly({floorProgram, cue});
+    const pid_t tilematePid = spawnQuietly({tilemate, "--run", desktop});
     const xcb_window_t floorWindow = x.find("Floor", 20);
     const xcb_window_t tilemateWindow = x.find("Tilemate", 20);
     if (!floorWindow || !tilemateWindow) {
@@ -547,7 +531,7 @@ int main(int argc, char* argv[])
     idle("Tilemate alone, its desktop up");
     end(tilematePid);
     idle("neither program up");
-    const pid_t idleFloor = spawn({floorProgram, cue});
+    const pid_t idleFloor = spawnQuietly({floorProgram, cue});
     idle("the floor alone, its window up");
     end(idleFloor);
     if (!monitor.start())
@@ -559,7 +543,7 @@ int main(int argc, char* argv[])
         for (const bool isTilemate : {false, true}) {
             monitor.waitForQuiet(std::chrono::milliseconds(300), std::chrono::seconds(5));
             const Clock::time_point t0 = Clock::now();
-            const pid_t pid = isTilemate ? spawn({tilemate, "--run", desktop}) : spawn({floorProgram, cue, "--cue-at-start"});
+            const pid_t pid = isTilemate ? spawnQuietly({tilemate, "--run", desktop}) : spawnQuietly({floorProgram, cue, "--cue-at-start"});
             const Clock::time_point heard = monitor.firstLoud(t0, std::chrono::seconds(10));
             (isTilemate ? tilemateStart : floorStart).push_back(heard == Clock::time_point{} ? NAN : ms(heard - t0));
             std::this_thread::sleep_for(std::chrono::milliseconds(800));

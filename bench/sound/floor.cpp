@@ -27,13 +27,13 @@ void callback(void*, Uint8* stream, int len)
 // The wave, converted once to what the device takes.
 bool loadCue(const char* path, const SDL_AudioSpec& device)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path, &spec, &data, &length))
+    if (!SDL_LoadWAV(path, &wave, &data, &length))
         return false;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels,
+    if (SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, device.format, device.channels,
                           device.freq) < 0) {
         SDL_FreeWAV(data);
         return false;

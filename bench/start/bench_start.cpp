@@ -7,6 +7,7 @@
 // Prints each run, then the medians, and the peak memory of each program.
 // Run it through run-bench-start.sh, which gives it its own X server, window manager and session bus.
 // Usage: bench-start TILEMATE BARE_WINDOW PICTURE [runs [EARLIER]]
+#include "QuietSpawn.h"
 #include "document/DesktopFileFormat.h"
 
 #include <QFile>
@@ -31,7 +32,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -57,19 +57,9 @@ struct Started {
 
 Started spawn(const std::vector<std::string>& args)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    // The programs' complaints (no sound card, the disk driver's warning) would bury the figures.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     Started s;
     s.at = Clock::now();
-    if (posix_spawn(&s.pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0)
-        s.pid = -1;
-    posix_spawn_file_actions_destroy(&quiet);
+    s.pid = spawnQuietly(args);
     return s;
 }
 
