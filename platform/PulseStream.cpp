@@ -62,8 +62,8 @@ std::unique_ptr<PulseStream> PulseStream::open(int rate, int channels, int buffe
         pa_threaded_mainloop_unlock(s->m_loop);
         return nullptr;
     }
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(channels)};
-    s->m_stream = pa_stream_new(s->m_context, "Tilemate", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(rate), uint8_t(channels)};
+    s->m_stream = pa_stream_new(s->m_context, "Tilemate", &sampleFormat, nullptr);
     if (!s->m_stream) {
         pa_threaded_mainloop_unlock(s->m_loop);
         return nullptr;

@@ -28,11 +28,11 @@ class MonitorRecorder {
 public:
     bool start()
     {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 44100, 1};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32LE, 44100, 1};
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
         attr.fragsize = 256 * sizeof(float);
-        m_stream = pa_simple_new(nullptr, "tst_pulsestream", PA_STREAM_RECORD, "test.monitor", "monitor", &spec,
+        m_stream = pa_simple_new(nullptr, "tst_pulsestream", PA_STREAM_RECORD, "test.monitor", "monitor", &sampleFormat,
                                  nullptr, &attr, nullptr);
         if (!m_stream)
             return false;
