@@ -538,21 +538,27 @@ int main(int argc, char* argv[])
         return 1;
 
     // Start to first sound, each program in turn.
-    std::vector<double> floorStart, tilemateStart;
-    for (int i = 0; i < 6; ++i) {
-        for (const bool isTilemate : {false, true}) {
+    // Start to first sound, each program in turn: the floor with its cue before any window and after it.
+    std::vector<double> starts[3];
+    const std::vector<std::string> commands[3] = {
+        {floorProgram, cue, "--cue-at-start"}, {floorProgram, cue, "--cue-after-window"}, {tilemate, "--run", desktop}};
+    for (int i = 0; i < 12; ++i) {
+        for (int which = 0; which < 3; ++which) {
             monitor.waitForQuiet(std::chrono::milliseconds(300), std::chrono::seconds(5));
             const Clock::time_point t0 = Clock::now();
-            const pid_t pid = isTilemate ? spawnQuietly({tilemate, "--run", desktop}) : spawnQuietly({floorProgram, cue, "--cue-at-start"});
+            const pid_t pid = spawnQuietly(commands[which]);
             const Clock::time_point heard = monitor.firstLoud(t0, std::chrono::seconds(10));
-            (isTilemate ? tilemateStart : floorStart).push_back(heard == Clock::time_point{} ? NAN : ms(heard - t0));
+            starts[which].push_back(heard == Clock::time_point{} ? NAN : ms(heard - t0));
             std::this_thread::sleep_for(std::chrono::milliseconds(800));
             end(pid);
         }
     }
     std::printf("\nstart -> first sound\n");
-    print("floor (--cue-at-start)", floorStart);
-    print("Tilemate --run", tilemateStart);
-    std::printf("  Tilemate / floor, median %.2f x\n", figures(tilemateStart).median / figures(floorStart).median);
+    print("floor, the cue before any window", starts[0]);
+    print("floor, the cue once its window is up", starts[1]);
+    print("Tilemate --run", starts[2]);
+    const double tilemateStart = figures(starts[2]).median;
+    std::printf("  Tilemate / floors, median %.2f x and %.2f x\n", tilemateStart / figures(starts[0]).median,
+                tilemateStart / figures(starts[1]).median);
     return 0;
 }

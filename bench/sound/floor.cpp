@@ -1,8 +1,10 @@
 // The floor the seen-and-heard benchmark measures Tilemate against: the least a program can do to answer a key
 // with a repaint and a sound. One SDL2 window, filled with the next colour on each key press, and one audio
-// device (512 frames, as Tilemate's) that plays the cue from its first sample at each press. With --cue-at-start
-// it plays the cue as soon as the device is open, for the start-to-first-sound figure.
-// Usage: bench-floor CUE.wav [--cue-at-start]
+// device (512 frames, as Tilemate's) that plays the cue from its first sample at each press. For the
+// start-to-first-sound figure, two floors: with --cue-at-start it plays the cue as soon as the device is open,
+// before it has a window at all; with --cue-after-window, once its window is up and drawn, as a run's first
+// highlight comes before its cue (SDL shows a window only once the window manager has mapped it).
+// Usage: bench-floor CUE.wav [--cue-at-start | --cue-after-window]
 #include <SDL.h>
 
 #include <atomic>
@@ -57,6 +59,7 @@ int main(int argc, char* argv[])
     if (argc < 2)
         return 2;
     const bool cueAtStart = argc > 2 && std::strcmp(argv[2], "--cue-at-start") == 0;
+    const bool cueAfterWindow = argc > 2 && std::strcmp(argv[2], "--cue-after-window") == 0;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0)
         return 1;
@@ -75,6 +78,12 @@ int main(int argc, char* argv[])
     SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 400, 300, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     int colour = 0;
+    if (cueAfterWindow) {
+        SDL_SetRenderDrawColor(renderer, 89, 89, 171, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        g_position.store(0);
+    }
     for (;;) {
         SDL_Event event;
         if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT)
