@@ -14,6 +14,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 #ifndef Q_OS_WIN
+#include "platform/XcbKeyboardGrab.h"
 #include "platform/XcbSwitchWatch.h"
 #include "platform/XcbWindowControl.h"
 #endif
@@ -128,9 +129,15 @@ int main(int argc, char* argv[])
     // the settings window says the way back from a program is not there.
     std::unique_ptr<XcbSwitchWatch> switchWatch;
     std::unique_ptr<XcbWindowControl> windowControl;
+    std::unique_ptr<XcbKeyboardGrab> keyboardGrab;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         switchWatch = std::make_unique<XcbSwitchWatch>();
         windowControl = std::make_unique<XcbWindowControl>();
+        // On the connection the windows are made on: the keys of a grab go to the client that holds it.
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            keyboardGrab = std::make_unique<XcbKeyboardGrab>(x11->connection());
+            services.keyboardGrab = keyboardGrab.get();
+        }
         services.switchWatch = switchWatch.get();
         services.windows = windowControl.get();
     }

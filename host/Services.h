@@ -6,6 +6,7 @@ class AppCatalog;
 class MessageBoxes;
 class Clock;
 class JoystickInput;
+class KeyboardGrab;
 class SoundOutput;
 class SpeechSynth;
 class Shell;
@@ -29,6 +30,8 @@ struct Services {
     // The switch held while another program is in front, and bringing the run back; none: no way back.
     SwitchWatch* switchWatch = nullptr;
     WindowControl* windows = nullptr;
+    // The keyboard held while a locked run is in front; none: the window manager's keys still work over it.
+    KeyboardGrab* keyboardGrab = nullptr;
     QString languageVoice = QStringLiteral("en-us"); // speaks where the user has chosen no voice
     QString language = QStringLiteral("en"); // the translation the texts are in: "de", "fr", "es"
 };

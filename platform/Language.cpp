@@ -83,7 +83,12 @@ bool isPlausible(const QString& code)
 
 bool installTranslations(QCoreApplication& app, const QString& language, const QStringList& folders)
 {
-    if (language == u"en" || !isPlausible(language) || !load(app, QStringLiteral("tilemate_") + language, folders))
+    // English is the sources' own language: only its plural forms ("1 second", "2 seconds") come from a file.
+    if (language == u"en") {
+        load(app, QStringLiteral("tilemate_en"), folders);
+        return false;
+    }
+    if (!isPlausible(language) || !load(app, QStringLiteral("tilemate_") + language, folders))
         return false;
     // Qt's own where Qt keeps them, else beside ours (a copy of the program that carries its own Qt); only with
     // ours, so a window never mixes two languages' buttons.

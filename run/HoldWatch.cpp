@@ -89,3 +89,11 @@ void HoldWatch::tick()
     m_spentId = m_id;
     m_reached(m_id);
 }
+
+int HoldWatch::msLeft() const
+{
+    if (!m_held)
+        return 0;
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.now() - m_since);
+    return int(std::max<long long>(0, (m_length - held).count()));
+}

@@ -32,6 +32,8 @@ public:
     // What is held no longer counts: it has to come up and go down again.
     void cancel();
     bool isHolding() const { return m_held; }
+    // How much longer the input held must stay down; 0 when nothing is held.
+    int msLeft() const;
     // The input that reached its time and is still down: its repeats and its release are no inputs.
     bool isSpent(int id) const { return m_spent && m_spentId == id; }
 

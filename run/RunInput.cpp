@@ -58,6 +58,25 @@ void RunInput::escKey(const QKeyEvent& key)
     } else {
         m_escHold.down(Esc);
     }
+    tellEscHold();
+}
+
+void RunInput::cancelEscHold()
+{
+    m_escHold.cancel();
+    tellEscHold();
+}
+
+// A release that turns out to be a held key's repeat comes back at once, as a press with its timestamp: the
+// band does not flicker, since both come in one go of the event loop.
+void RunInput::tellEscHold()
+{
+    const bool holding = m_escHold.isHolding();
+    if (holding == m_escShown)
+        return;
+    m_escShown = holding;
+    if (m_escListener)
+        m_escListener(holding);
 }
 
 bool RunInput::eventFilter(QObject* watched, QEvent* event)

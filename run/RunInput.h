@@ -43,8 +43,12 @@ public:
     // stands for. Everything after (filter, hold, acceptance time, lock-out, continue panel) is the same.
     void switchInput(int virtualKey, bool down);
     void joystickButton(const JoystickButton& button);
-    // A locked run left or unlocked: an Esc hold under way is forgotten.
-    void cancelEscHold() { m_escHold.cancel(); }
+    // A locked run left or unlocked, or the keyboard changed hands: an Esc hold under way is forgotten.
+    void cancelEscHold();
+    // Told when Esc starts or stops being held in a locked run.
+    void setEscHoldListener(std::function<void(bool holding)> listener) { m_escListener = std::move(listener); }
+    // How much longer Esc must be held to leave; 0 when it is not held.
+    int escMsLeft() const { return m_escHold.msLeft(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +62,9 @@ private:
     std::function<bool()> m_locked;
     QtIntervalTimer m_escTimer;
     HoldWatch m_escHold;
+    std::function<void(bool)> m_escListener;
+    bool m_escShown = false;
+    void tellEscHold();
     // The last key let go and when, by the window system's clock: a held key's repeat comes as a release and a
     // press that share one timestamp.
     int m_releasedKey = 0;

@@ -14,7 +14,9 @@
 #include "run/RunController.h"
 #include "run/RunInput.h"
 #include "run/RunLayout.h"
+#include "run/RunLock.h"
 #include "run/RunPictures.h"
+#include "run/RunPrompts.h"
 #include "run/RunScreen.h"
 #include "run/TimingBar.h"
 
@@ -34,7 +36,8 @@ RunMode::RunMode(ModeHost& host)
     : m_host(host), m_messages(*host.services().messages, *host.services().speech),
       m_chooser(new RunChooser(host.frameRun())),
       m_screen(std::make_unique<RunScreen>(host.frameRun(), host.state(), *host.services().clock)),
-      m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun()))
+      m_scanTimer(host.scanTimer()), m_stepTimer(host.stepTimer()), m_holdTimer(new QTimer(host.frameRun())),
+      m_escCountdown(new QTimer(host.frameRun()))
 {
     const Services& s = host.services();
     // Every service is required: main() wires the real ones, tests the fakes.
@@ -48,6 +51,22 @@ RunMode::RunMode(ModeHost& host)
     m_input = std::make_unique<RunInput>(
         RunInput::Parts{host.hostWindow(), host.state(), *m_controller, *m_screen, *m_return, *s.messages, *s.clock},
         [this] { return isLive(); }, [this] { return m_locked; }, [this] { leaveLockedRun(); });
+    m_lock = std::make_unique<RunLock>(
+        host.hostWindow(), s.keyboardGrab, [this] { return m_locked && isLive(); }, [this] { m_input->cancelEscHold(); });
+    // The carer holding Esc sees the seconds left; the band goes when Esc is let go.
+    m_escCountdown->setObjectName(QStringLiteral("EscCountdown"));
+    m_escCountdown->setInterval(100);
+    connect(m_escCountdown, &QTimer::timeout, this,
+            [this] { m_screen->showEscBand(RunPrompts::escHold((m_input->escMsLeft() + 999) / 1000)); });
+    m_input->setEscHoldListener([this](bool holding) {
+        if (holding) {
+            m_escCountdown->start();
+            m_screen->showEscBand(RunPrompts::escHold((m_input->escMsLeft() + 999) / 1000));
+        } else {
+            m_escCountdown->stop();
+            m_screen->hideEscBand();
+        }
+    });
     m_pictures = std::make_unique<RunPictures>(*m_screen, host.state(), m_messages);
     m_screen->setDesktopOpener([this](const QString& path) { return openDesktop(path); });
     m_screen->setProgramListener([this](qint64 pid) { m_return->programStarted(pid); });
@@ -143,6 +162,7 @@ bool RunMode::enterRunMode()
     state.changesNotSaved = 0;
     m_live = false;
     m_return->update();
+    m_lock->update();
     // What the last run still had to say is about a desktop no longer shown.
     m_messages.dropWaiting();
     m_pictures->stop();
@@ -270,17 +290,18 @@ void RunMode::setLocked(bool locked)
 {
     if (!locked)
         m_input->cancelEscHold();
-    if (locked == m_locked)
-        return;
-    m_locked = locked;
-    QWidget* window = m_host.hostWindow();
-    // A stray touch on the menu bar would leave the user at a menu they cannot work.
-    if (auto* bar = window->findChild<QMenuBar*>())
-        bar->setVisible(!locked);
-    if (locked)
-        window->showFullScreen();
-    else if (isLive() && !m_settings.display.fullScreen)
-        window->showMaximized();
+    if (locked != m_locked) {
+        m_locked = locked;
+        QWidget* window = m_host.hostWindow();
+        // A stray touch on the menu bar would leave the user at a menu they cannot work.
+        if (auto* bar = window->findChild<QMenuBar*>())
+            bar->setVisible(!locked);
+        if (locked)
+            window->showFullScreen();
+        else if (isLive() && !m_settings.display.fullScreen)
+            window->showMaximized();
+    }
+    m_lock->update();
 }
 
 void RunMode::leaveLockedRun()

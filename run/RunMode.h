@@ -8,6 +8,8 @@
 #include <QObject>
 #include <memory>
 
+class QTimer;
+
 class ContinuePanel;
 class ModeHost;
 class QLabel;
@@ -15,6 +17,7 @@ class ReturnWatch;
 class RunChooser;
 class RunController;
 class RunInput;
+class RunLock;
 class RunPictures;
 class RunScreen;
 class RunTile;
@@ -94,6 +97,8 @@ private:
     std::unique_ptr<RunController> m_controller;
     std::unique_ptr<ReturnWatch> m_return;
     std::unique_ptr<RunInput> m_input;
+    std::unique_ptr<RunLock> m_lock; // after the input, whose Esc hold it ends
+    QTimer* m_escCountdown;
     std::unique_ptr<RunPictures> m_pictures;
     UserSettings m_settings;
     bool m_live = false;

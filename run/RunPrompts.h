@@ -27,4 +27,12 @@ inline QString closeMessage()
     //: Read aloud after a message.
     return QCoreApplication::translate("RunPrompts", "Press the switch to close this message.");
 }
+// Shown to the carer who holds Esc in a locked run: how long until the run is left. The user never sees it
+// otherwise, and it is not read aloud.
+inline QString escHold(int seconds)
+{
+    //: Shown over a locked run while the carer holds Esc; %n is the number of seconds still to hold it.
+    return QCoreApplication::translate("RunPrompts", "Keep holding Esc: the run screen closes in %n second(s).",
+                                       nullptr, seconds);
+}
 } // namespace RunPrompts

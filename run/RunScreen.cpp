@@ -52,7 +52,8 @@ RunScreen::RunScreen(QWidget* frame, const AppState& state, Clock& clock)
     : m_frame(frame), m_state(state), m_continue(new ContinuePanel(frame)),
       m_fileInfo(band(frame, "LabelFileInfo", Qt::black, Qt::white)),
       // Black on yellow, unlike anything else on the run screen, over the information line.
-      m_pauseBand(band(frame, "LabelPause", QColor(255, 221, 0), Qt::black)), m_timingBar(new TimingBar(clock, frame))
+      m_pauseBand(band(frame, "LabelPause", QColor(255, 221, 0), Qt::black)),
+      m_escBand(band(frame, "LabelEscHold", QColor(128, 0, 0), Qt::white)), m_timingBar(new TimingBar(clock, frame))
 {
     for (int i = 0; i < TileCount; ++i) {
         m_tiles[size_t(i)] = new RunTile(i, frame);
@@ -64,6 +65,8 @@ RunScreen::RunScreen(QWidget* frame, const AppState& state, Clock& clock)
     bandFont.setBold(true);
     bandFont.setPointSize(16);
     m_pauseBand->setFont(bandFont);
+    m_escBand->setWordWrap(true);
+    m_escBand->setFont(bandFont);
 }
 
 void RunScreen::layOut(const RunGeometry& g, qreal dpr, const QString& informationText)
@@ -152,6 +155,7 @@ void RunScreen::hideAll()
     m_continue->hide();
     m_fileInfo->hide();
     m_pauseBand->hide();
+    m_escBand->hide();
     m_timingBar->stop();
 }
 
@@ -209,6 +213,20 @@ void RunScreen::showPauseBand(const QString& text)
 void RunScreen::hidePauseBand()
 {
     m_pauseBand->hide();
+}
+
+void RunScreen::showEscBand(const QString& text)
+{
+    m_escBand->setText(text);
+    m_escBand->setAccessibleName(text);
+    m_escBand->setGeometry(Twips::rect(0, 0, m_state.screenWidth, 900));
+    m_escBand->raise();
+    m_escBand->show();
+}
+
+void RunScreen::hideEscBand()
+{
+    m_escBand->hide();
 }
 
 void RunScreen::showTimingBar(int first, int last, Clock::TimePoint start, int durationMs)

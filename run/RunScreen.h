@@ -48,6 +48,10 @@ public:
     ContinuePanel* continuePanel() const { return m_continue; }
     QLabel* fileInfo() const { return m_fileInfo; }
     QLabel* pauseBand() const { return m_pauseBand; }
+    QLabel* escBand() const { return m_escBand; }
+    // Across the top of the screen, for the carer holding Esc in a locked run.
+    void showEscBand(const QString& text);
+    void hideEscBand();
     TimingBar* timingBar() const { return m_timingBar; }
 
     void setTileLook(int tile, const TileLook& look) override;
@@ -77,6 +81,7 @@ private:
     ContinuePanel* m_continue;
     QLabel* m_fileInfo;
     QLabel* m_pauseBand;
+    QLabel* m_escBand;
     TimingBar* m_timingBar;
     DisplaySettings m_display;
     bool m_fillTiles = false;

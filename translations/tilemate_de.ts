@@ -1,18 +1,18 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AuditoryCues</name>
     <message>
         <source>Nothing to play</source>
-        <extracomment>The editor's test of a page with no wave file, phonetic spelling or name</extracomment>
+        <extracomment>The editor&apos;s test of a page with no wave file, phonetic spelling or name</extracomment>
         <translation>Nichts abzuspielen</translation>
     </message>
 </context>
 <context>
     <name>BullseyeMenu</name>
     <message>
-        <source>Drop a picture, a program's launcher or a wave file here, or press to choose one</source>
+        <source>Drop a picture, a program&apos;s launcher or a wave file here, or press to choose one</source>
         <translation>Legen Sie hier ein Bild, einen Programmstarter oder eine WAV-Datei ab, oder drücken Sie, um eine Datei auszuwählen</translation>
     </message>
     <message>
@@ -48,16 +48,16 @@
     </message>
     <message>
         <source>Start straight into the run of the desktop FILE: a bare name is looked up in the program folder, a path is used as given.</source>
-        <extracomment>The help of the --run option; FILE is its value's name, translated alike</extracomment>
+        <extracomment>The help of the --run option; FILE is its value&apos;s name, translated alike</extracomment>
         <translation>Führt die Desktop-Datei DATEI sofort aus: Ein bloßer Name wird im Programmordner gesucht, ein Pfad wird so verwendet, wie er angegeben ist.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The name of the --run option's value in the help: --run &lt;FILE&gt;</extracomment>
+        <extracomment>The name of the --run option&apos;s value in the help: --run &lt;FILE&gt;</extracomment>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -118,7 +118,7 @@
         <translation>Die Desktop-Datei %1 ist beschädigt: Sie endet, bevor ihre sieben Einstellungen vollständig sind.</translation>
     </message>
     <message>
-        <source>The desktop file %1 is damaged: line %2 should hold a number but holds "%3".</source>
+        <source>The desktop file %1 is damaged: line %2 should hold a number but holds &quot;%3&quot;.</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number, %3 what that line holds.</extracomment>
         <translation>Die Desktop-Datei %1 ist beschädigt: Zeile %2 müsste eine Zahl enthalten, enthält aber „%3“.</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>Blau</translation>
     </message>
     <message>
-        <source>Synthesize Speech when there isn't a wave file</source>
+        <source>Synthesize Speech when there isn&apos;t a wave file</source>
         <extracomment>A speech mode.</extracomment>
         <translation>Synthetische Sprache, wenn keine WAV-Datei vorhanden ist</translation>
     </message>
@@ -188,7 +188,7 @@
 %2</translation>
     </message>
     <message>
-        <source>The desktop file %1 ends in the middle of its entry "%2"; the lines missing from that entry were left empty.</source>
+        <source>The desktop file %1 ends in the middle of its entry &quot;%2&quot;; the lines missing from that entry were left empty.</source>
         <extracomment>%1 is the name of the desktop file, %2 the name of its last entry.</extracomment>
         <translation>Die Desktop-Datei %1 endet mitten im Eintrag „%2“; die fehlenden Zeilen dieses Eintrags wurden leer gelassen.</translation>
     </message>
@@ -287,7 +287,6 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     <message>
         <source>The Graphic file %1 could not be read for entry %2 (%3)
  The preview stays empty; the run screen will show a checkerboard in its place</source>
-        <extracomment>%1 is the picture's path, %2 the entry's program name, %3 why it could not be read.</extracomment>
         <translation>Die Grafikdatei %1 des Eintrags %2 konnte nicht gelesen werden (%3)
  Die Vorschau bleibt leer; der Ausführungsbildschirm zeigt an ihrer Stelle ein Schachbrettmuster</translation>
     </message>
@@ -309,7 +308,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>The desktop file %1 has been changed since you opened it. Replace it?</source>
-        <extracomment>%1 is the desktop file's name.</extracomment>
+        <extracomment>%1 is the desktop file&apos;s name.</extracomment>
         <translation>Die Desktop-Datei %1 wurde geändert, seit Sie sie geöffnet haben. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
@@ -322,13 +321,13 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>File %1 deleted</source>
-        <extracomment>%1 is the deleted file's path.</extracomment>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
         <translation>Datei %1 gelöscht</translation>
     </message>
     <message>
         <source>File %1 was not deleted:
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Datei %1 wurde nicht gelöscht:
 %2</translation>
     </message>
@@ -370,7 +369,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Required</source>
-        <extracomment>Beside a section's title: the section must be filled in.</extracomment>
+        <extracomment>Beside a section&apos;s title: the section must be filled in.</extracomment>
         <translation>Pflicht</translation>
     </message>
     <message>
@@ -391,7 +390,7 @@ Benennen Sie die Datei ohne Zeilenumbruch um und legen Sie sie erneut ab.</trans
     </message>
     <message>
         <source>Optional</source>
-        <extracomment>Beside a section's title: the section may be left empty.</extracomment>
+        <extracomment>Beside a section&apos;s title: the section may be left empty.</extracomment>
         <translation>Optional</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ klicken Sie auf die Schaltfläche „Keine Grafik“ neben der Grafikvorschau</t
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>The editor's page counter: %1 is the page shown, %2 the number of pages ("3 of 20").</extracomment>
+        <extracomment>The editor&apos;s page counter: %1 is the page shown, %2 the number of pages (&quot;3 of 20&quot;).</extracomment>
         <translation>%1 von %2</translation>
     </message>
 </context>
@@ -523,14 +522,14 @@ klicken Sie auf die Schaltfläche „Keine Grafik“ neben der Grafikvorschau</t
         <translation>Dateiname erforderlich</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a desktop file.
-Type a name without any of these characters: \ / : * ? " &lt; &gt; |</source>
+        <source>The name &quot;%1&quot; cannot be used for a desktop file.
+Type a name without any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>Der Name „%1“ kann nicht für eine Desktop-Datei verwendet werden.
-Geben Sie einen Namen ein, der keines dieser Zeichen enthält: \ / : * ? " &lt; &gt; |</translation>
+Geben Sie einen Namen ein, der keines dieser Zeichen enthält: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
-        <source>The name "%1" starts with a dot, which would hide the desktop file from every list.
+        <source>The name &quot;%1&quot; starts with a dot, which would hide the desktop file from every list.
 Type a name that does not start with a dot.</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>Der Name „%1“ beginnt mit einem Punkt, wodurch die Desktop-Datei in keiner Liste erscheinen würde.
@@ -605,7 +604,7 @@ Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt.</translation>
     </message>
     <message>
         <source>About</source>
-        <extracomment>The Help menu's item that opens the window about Tilemate</extracomment>
+        <extracomment>The Help menu&apos;s item that opens the window about Tilemate</extracomment>
         <translation>Über Tilemate</translation>
     </message>
     <message>
@@ -614,13 +613,13 @@ Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt.</translation>
     </message>
     <message>
         <source>1 of %1</source>
-        <extracomment>The editor's page counter on its first page; %1 is the number of pages</extracomment>
+        <extracomment>The editor&apos;s page counter on its first page; %1 is the number of pages</extracomment>
         <translation>1 von %1</translation>
     </message>
     <message>
         <source>Warning: You are about to lose the changes that you made.
 Click Yes to proceed anyway or Click No to go back</source>
-        <extracomment>"Yes" and "No" are the message box's buttons, as Qt names them in your language</extracomment>
+        <extracomment>&quot;Yes&quot; and &quot;No&quot; are the message box&apos;s buttons, as Qt names them in your language</extracomment>
         <translation>Achtung: Ihre Änderungen gehen gleich verloren.
 Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zurückzugehen</translation>
     </message>
@@ -930,7 +929,7 @@ Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zur�
     </message>
     <message>
         <source>Some values in %1 could not be used as they stood and are shown with their nearest allowed value or their default: %2.</source>
-        <extracomment>%1 is the settings file's path, %2 the names of the settings, separated by commas</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 the names of the settings, separated by commas</extracomment>
         <translation>Einige Werte in %1 konnten so nicht verwendet werden und werden mit dem nächsten erlaubten Wert oder ihrem Standardwert angezeigt: %2.</translation>
     </message>
     <message>
@@ -939,7 +938,7 @@ Klicken Sie auf „Ja“, um trotzdem fortzufahren, oder auf „Nein“, um zur�
         <translation>Dies ist ein Test</translation>
     </message>
     <message>
-        <source>The voice "%1" is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
+        <source>The voice &quot;%1&quot; is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
         <extracomment>%1 is the voice the settings file names, %2 the voice spoken with in its place</extracomment>
         <translation>Die Stimme „%1“ ist auf diesem Computer nicht installiert, daher spricht Tilemate mit der Stimme %2. Wählen Sie eine Stimme und speichern Sie, um das zu ändern.</translation>
     </message>
@@ -982,7 +981,7 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>Wichtig: Bitte lesen Sie diese Anleitung vor der Installation sorgfältig durch</translation>
     </message>
     <message>
-        <source>If your computer is not outputting synthesized speech, then chances are Microsoft's Text-to-Speech engine wasn't installed on your computer.  It comes installed with Windows 2000 but may not come with other operating systems.  The installation is broken down into two steps. To install Microsoft's Text-to-Speech engine,  Click on the button in "Step One" and wait for it to totally finish before clicking on the button for "Step Two."  If the installation tells you that you will be overwriting a file that is newer, then click on the option NOT to overwrite the file.</source>
+        <source>If your computer is not outputting synthesized speech, then chances are Microsoft&apos;s Text-to-Speech engine wasn&apos;t installed on your computer.  It comes installed with Windows 2000 but may not come with other operating systems.  The installation is broken down into two steps. To install Microsoft&apos;s Text-to-Speech engine,  Click on the button in &quot;Step One&quot; and wait for it to totally finish before clicking on the button for &quot;Step Two.&quot;  If the installation tells you that you will be overwriting a file that is newer, then click on the option NOT to overwrite the file.</source>
         <translation>Wenn Ihr Computer keine synthetische Sprache ausgibt, ist wahrscheinlich die Text-to-Speech-Engine von Microsoft nicht installiert. Sie ist bei Windows 2000 vorinstalliert, bei anderen Betriebssystemen aber womöglich nicht. Die Installation besteht aus zwei Schritten. Um die Text-to-Speech-Engine von Microsoft zu installieren, klicken Sie auf die Schaltfläche unter „Schritt 1“ und warten Sie, bis sie ganz abgeschlossen ist, bevor Sie auf die Schaltfläche unter „Schritt 2“ klicken. Meldet die Installation, dass eine neuere Datei überschrieben würde, wählen Sie die Option, die Datei NICHT zu überschreiben.</translation>
     </message>
     <message>
@@ -1006,8 +1005,8 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>tv_enua.exe installieren</translation>
     </message>
     <message>
-        <source>If you are prompted to restart the computer after Step Two then restart the computer. After the computer is restarted, from the pulldown menu, click on "Speech" and then click on "Test Synthesized Speech" to make sure the the installation of Microsoft's Text-to-Speech was successful.</source>
-        <extracomment>"Speech" and "Test Synthesized Speech" are the menu and its item, as translated</extracomment>
+        <source>If you are prompted to restart the computer after Step Two then restart the computer. After the computer is restarted, from the pulldown menu, click on &quot;Speech&quot; and then click on &quot;Test Synthesized Speech&quot; to make sure the the installation of Microsoft&apos;s Text-to-Speech was successful.</source>
+        <extracomment>&quot;Speech&quot; and &quot;Test Synthesized Speech&quot; are the menu and its item, as translated</extracomment>
         <translation>Werden Sie nach Schritt 2 aufgefordert, den Computer neu zu starten, starten Sie ihn neu. Klicken Sie danach im Menü auf „Sprachausgabe“ und dann auf „Sprachsynthese testen“, um zu prüfen, ob die Installation von Microsoft Text-to-Speech geklappt hat.</translation>
     </message>
     <message>
@@ -1030,8 +1029,8 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>Sprachsynthese testen</translation>
     </message>
     <message>
-        <source>Click the "Test" button.</source>
-        <extracomment>"Test" is the button below, as translated</extracomment>
+        <source>Click the &quot;Test&quot; button.</source>
+        <extracomment>&quot;Test&quot; is the button below, as translated</extracomment>
         <translation>Klicken Sie auf „Testen“.</translation>
     </message>
     <message>
@@ -1039,13 +1038,13 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>Testen</translation>
     </message>
     <message>
-        <source>If you do not hear the computer say the words "This is a test", then do the following:</source>
-        <extracomment>"This is a test" is what the Test button says, as translated</extracomment>
+        <source>If you do not hear the computer say the words &quot;This is a test&quot;, then do the following:</source>
+        <extracomment>&quot;This is a test&quot; is what the Test button says, as translated</extracomment>
         <translation>Wenn Sie nicht hören, wie der Computer „Dies ist ein Test“ sagt, gehen Sie so vor:</translation>
     </message>
     <message>
-        <source>From the pulldown menu, click on Speech and then click on "Install Synthesized Speech"</source>
-        <extracomment>"Speech" and "Install Synthesized Speech" are the menu and its item, as translated</extracomment>
+        <source>From the pulldown menu, click on Speech and then click on &quot;Install Synthesized Speech&quot;</source>
+        <extracomment>&quot;Speech&quot; and &quot;Install Synthesized Speech&quot; are the menu and its item, as translated</extracomment>
         <translation>Klicken Sie im Menü auf „Sprachausgabe“ und dann auf „Sprachsynthese installieren“</translation>
     </message>
     <message>
@@ -1066,12 +1065,12 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
     </message>
     <message>
         <source>The launcher names no Type</source>
-        <extracomment>"Type" is a key of a .desktop launcher; keep it as it is.</extracomment>
+        <extracomment>&quot;Type&quot; is a key of a .desktop launcher; keep it as it is.</extracomment>
         <translation>Der Programmstarter hat keine Type-Zeile</translation>
     </message>
     <message>
         <source>The launcher is of type %1, not an application</source>
-        <extracomment>%1 is the type the launcher names ("Link", "Directory").</extracomment>
+        <extracomment>%1 is the type the launcher names (&quot;Link&quot;, &quot;Directory&quot;).</extracomment>
         <translation>Der Programmstarter hat den Typ %1 und ist keine Anwendung</translation>
     </message>
     <message>
@@ -1081,7 +1080,7 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
     </message>
     <message>
         <source>The launcher has no Exec line</source>
-        <extracomment>"Exec" is a key of a .desktop launcher; keep it as it is.</extracomment>
+        <extracomment>&quot;Exec&quot; is a key of a .desktop launcher; keep it as it is.</extracomment>
         <translation>Der Programmstarter hat keine Exec-Zeile</translation>
     </message>
     <message>
@@ -1094,7 +1093,7 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
     </message>
     <message>
         <source>The launcher has no [Desktop Entry] section</source>
-        <extracomment>"[Desktop Entry]" is the heading of a .desktop launcher; keep it as it is.</extracomment>
+        <extracomment>&quot;[Desktop Entry]&quot; is the heading of a .desktop launcher; keep it as it is.</extracomment>
         <translation>Der Programmstarter hat keinen Abschnitt [Desktop Entry]</translation>
     </message>
     <message>
@@ -1144,7 +1143,7 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>Achten Sie darauf, dass jedes Programm, das Sie hinzufügen möchten, eine Verknüpfung hat. Die Verknüpfung sollte auf Ihrem aktuellen Desktop oder in einem Ordner liegen. Wie man Verknüpfungen anlegt, erfahren Sie unter Windows über Start &gt; Hilfe; suchen Sie dort nach der Anleitung zum Erstellen einer Verknüpfung.</translation>
     </message>
     <message>
-        <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the "Shortcut to Launch" section.</source>
+        <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the &quot;Shortcut to Launch&quot; section.</source>
         <translation>Ziehen Sie die Verknüpfung dann auf die Zielscheibe und legen Sie sie dort ab. Die Angaben zur Verknüpfung erscheinen im Bereich „Startverknüpfung“.</translation>
     </message>
     <message>
@@ -1156,15 +1155,15 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>Grafiken hinzufügen</translation>
     </message>
     <message>
-        <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select "Copy."  This copies the picture to the clipboard.  Click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
+        <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select &quot;Copy.&quot;  This copies the picture to the clipboard.  Click on the &quot;Paste a Graphic from the Clipboard&quot; button in the &quot;Add a Graphic&quot; section and save the picture.</source>
         <translation>Am einfachsten kommen Sie zu einer Grafik, indem Sie die Webseite des Programmherstellers aufrufen und ein Bild suchen, das das Programm gut darstellt. Klicken Sie mit der rechten Maustaste auf das Bild und wählen Sie „Kopieren“. Damit kommt das Bild in die Zwischenablage. Klicken Sie im Bereich „Grafik“ auf die Schaltfläche „Grafik aus der Zwischenablage einfügen“ und speichern Sie das Bild.</translation>
     </message>
     <message>
-        <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the "Alt-Print Screen" keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
+        <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the &quot;Alt-Print Screen&quot; keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the &quot;Paste a Graphic from the Clipboard&quot; button in the &quot;Add a Graphic&quot; section and save the picture.</source>
         <translation>Ebenfalls einfach: Starten Sie das Programm, das Sie hinzufügen möchten, und drücken Sie, sobald ein Bildschirm erscheint, der das Programm gut zeigt, gleichzeitig die Tasten „Alt+Druck“. Damit kommt der Bildschirminhalt in die Zwischenablage. Klicken Sie dann im Bereich „Grafik“ auf die Schaltfläche „Grafik aus der Zwischenablage einfügen“ und speichern Sie das Bild.</translation>
     </message>
     <message>
-        <source>The other way to add a graphic is to open up a folder where a graphic already exists using "My Computer" and then drag and drop the filename of the graphic onto the target.</source>
+        <source>The other way to add a graphic is to open up a folder where a graphic already exists using &quot;My Computer&quot; and then drag and drop the filename of the graphic onto the target.</source>
         <translation>Sie können eine Grafik auch hinzufügen, indem Sie über „Arbeitsplatz“ einen Ordner öffnen, in dem bereits eine Grafik liegt, und den Dateinamen der Grafik auf die Zielscheibe ziehen und dort ablegen.</translation>
     </message>
     <message>
@@ -1172,19 +1171,19 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <translation>Mit Tilemate können Sie akustisches Scanning verwenden – entweder mit einer vorher aufgenommenen WAV-Datei oder mit synthetischer Sprache des Computers.</translation>
     </message>
     <message>
-        <source>In order for the program to use a wave file, open up a folder where a wave file already exists using "My Computer" and then drag and drop the filename of the wave file onto the target.</source>
+        <source>In order for the program to use a wave file, open up a folder where a wave file already exists using &quot;My Computer&quot; and then drag and drop the filename of the wave file onto the target.</source>
         <translation>Damit das Programm eine WAV-Datei verwendet, öffnen Sie über „Arbeitsplatz“ einen Ordner, in dem bereits eine WAV-Datei liegt, und ziehen Sie den Dateinamen der WAV-Datei auf die Zielscheibe und legen ihn dort ab.</translation>
     </message>
     <message>
-        <source>If you would like Tilemate to use computer synthesized speech, make sure the option "Synthesize Speech when there isn't a wave file" is selected from the "Other options" button.</source>
+        <source>If you would like Tilemate to use computer synthesized speech, make sure the option &quot;Synthesize Speech when there isn&apos;t a wave file&quot; is selected from the &quot;Other options&quot; button.</source>
         <translation>Wenn Tilemate synthetische Sprache des Computers verwenden soll, achten Sie darauf, dass unter der Schaltfläche „Weitere Optionen“ die Option „Synthetische Sprache, wenn keine WAV-Datei vorhanden ist“ ausgewählt ist.</translation>
     </message>
     <message>
-        <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the "Auditory Scanning" section.  Tilemate will use this entry first if it is populated.</source>
+        <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the &quot;Auditory Scanning&quot; section.  Tilemate will use this entry first if it is populated.</source>
         <translation>Bei synthetischer Sprache spricht der Computer den Programmnamen. Sie können zusätzlich in das Feld im Bereich „Ansage“ eine phonetische Schreibweise eingeben. Ist sie ausgefüllt, verwendet Tilemate vorrangig diese.</translation>
     </message>
     <message>
-        <source>Click on the "Test Auditory Playback" button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn't working, Click on "Speech" from the pull-down menu and then select "Install Synthesized Speech."  You will be given instructions on how to install Microsoft's Text-to-Speech module.</source>
+        <source>Click on the &quot;Test Auditory Playback&quot; button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn&apos;t working, Click on &quot;Speech&quot; from the pull-down menu and then select &quot;Install Synthesized Speech.&quot;  You will be given instructions on how to install Microsoft&apos;s Text-to-Speech module.</source>
         <translation>Klicken Sie auf die Schaltfläche „Akustische Wiedergabe testen“, um die Wiedergabe der WAV-Datei oder der synthetischen Sprache zu testen. Funktioniert die Sprachsynthese nicht, klicken Sie im Menü auf „Sprachausgabe“ und wählen Sie dann „Sprachsynthese installieren“. Dort erhalten Sie eine Anleitung zur Installation des Text-to-Speech-Moduls von Microsoft.</translation>
     </message>
 </context>
@@ -1194,7 +1193,7 @@ Die übrigen Einstellungen wurden gespeichert.</translation>
         <source>The user guide could not be opened.
 It is the file %1
 Open it with a web browser to read it.</source>
-        <extracomment>%1 is the user guide's path</extracomment>
+        <extracomment>%1 is the user guide&apos;s path</extracomment>
         <translation>Das Benutzerhandbuch konnte nicht geöffnet werden.
 Es steht in der Datei %1
 Öffnen Sie diese Datei mit einem Webbrowser, um es zu lesen.</translation>
@@ -1293,7 +1292,7 @@ Prüfen Sie, ob Sie diesen Ordner ändern dürfen.</translation>
     <name>PageChoosers</name>
     <message>
         <source>Pictures (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.png *.PNG".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.png *.PNG&quot;.</extracomment>
         <translation>Bilder (%1)</translation>
     </message>
     <message>
@@ -1302,7 +1301,7 @@ Prüfen Sie, ob Sie diesen Ordner ändern dürfen.</translation>
     </message>
     <message>
         <source>Wave files (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.wav *.WAV".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.wav *.WAV&quot;.</extracomment>
         <translation>WAV-Dateien (%1)</translation>
     </message>
     <message>
@@ -1311,7 +1310,7 @@ Prüfen Sie, ob Sie diesen Ordner ändern dürfen.</translation>
     </message>
     <message>
         <source>Desktop files (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.swd *.SWD".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.swd *.SWD&quot;.</extracomment>
         <translation>Desktop-Dateien (%1)</translation>
     </message>
     <message>
@@ -1332,7 +1331,7 @@ Prüfen Sie, ob Sie diesen Ordner ändern dürfen.</translation>
     <message>
         <source>The picture on the Clipboard is too large to paste: it is %1 × %2 pixels, and a pasted picture can have at most 8000 × 8000 (64 million pixels).
 Copy a smaller picture.</source>
-        <extracomment>%1 and %2 are the picture's width and height in pixels.</extracomment>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
         <translation>Das Bild in der Zwischenablage ist zu groß zum Einfügen: Es hat %1 × %2 Pixel, ein eingefügtes Bild darf aber höchstens 8000 × 8000 (64 Millionen Pixel) haben.
 Kopieren Sie ein kleineres Bild.</translation>
     </message>
@@ -1380,7 +1379,7 @@ Klicken Sie auf „Ja“, um fortzufahren, oder auf „Nein“, um abzubrechen</
         <source>The picture could not be saved as %1:
 %2
 Nothing was written.</source>
-        <extracomment>%1 is the picture file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the picture file&apos;s path, %2 the reason.</extracomment>
         <translation>Das Bild konnte nicht als %1 gespeichert werden:
 %2
 Es wurde nichts geschrieben.</translation>
@@ -1389,18 +1388,18 @@ Es wurde nichts geschrieben.</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <source>The name "%1" cannot be used for a picture file.
+        <source>The name &quot;%1&quot; cannot be used for a picture file.
 Type a shorter name.</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
         <translation>Der Name „%1“ kann nicht für eine Bilddatei verwendet werden.
 Geben Sie einen kürzeren Namen ein.</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a picture file.
-Type a name that does not start with a dot, without ".." and without any of these characters: \ / : * ? " &lt; &gt; |</source>
+        <source>The name &quot;%1&quot; cannot be used for a picture file.
+Type a name that does not start with a dot, without &quot;..&quot; and without any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
         <translation>Der Name „%1“ kann nicht für eine Bilddatei verwendet werden.
-Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt und weder „..“ noch eines dieser Zeichen enthält: \ / : * ? " &lt; &gt; |</translation>
+Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt und weder „..“ noch eines dieser Zeichen enthält: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1422,7 @@ Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt und weder „..“ 
     </message>
     <message>
         <source>%1 (runs in a terminal)</source>
-        <extracomment>%1 is a program's name.</extracomment>
+        <extracomment>%1 is a program&apos;s name.</extracomment>
         <translation>%1 (läuft in einem Terminal)</translation>
     </message>
     <message>
@@ -1439,13 +1438,13 @@ Geben Sie einen Namen ein, der nicht mit einem Punkt beginnt und weder „..“ 
     <name>ProgramEntry</name>
     <message>
         <source>every name for it is taken</source>
-        <extracomment>Why a program's picture could not be saved; shown inside a longer message.</extracomment>
+        <extracomment>Why a program&apos;s picture could not be saved; shown inside a longer message.</extracomment>
         <translation>alle möglichen Namen dafür sind vergeben</translation>
     </message>
     <message>
-        <source>The picture for %1 could not be made: its icon "%2" could not be loaded.
+        <source>The picture for %1 could not be made: its icon &quot;%2&quot; could not be loaded.
 The page keeps the checkerboard; drop or choose a picture for it.</source>
-        <extracomment>%1 is the program's name, %2 the name of its icon.</extracomment>
+        <extracomment>%1 is the program&apos;s name, %2 the name of its icon.</extracomment>
         <translation>Das Bild für %1 konnte nicht erstellt werden: Sein Symbol „%2“ ließ sich nicht laden.
 Die Seite behält das Schachbrettmuster; legen Sie ein Bild darauf ab oder wählen Sie eines aus.</translation>
     </message>
@@ -1454,7 +1453,7 @@ Die Seite behält das Schachbrettmuster; legen Sie ein Bild darauf ab oder wähl
 %2
 (%3).
 The page keeps the checkerboard.</source>
-        <extracomment>%1 is the program's name, %2 the program folder, %3 why the picture could not be saved.</extracomment>
+        <extracomment>%1 is the program&apos;s name, %2 the program folder, %3 why the picture could not be saved.</extracomment>
         <translation>Das Bild für %1 konnte nicht im Programmordner gespeichert werden
 %2
 (%3).
@@ -1518,7 +1517,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
 <context>
     <name>RunController</name>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <extracomment>%1 is the path of the file the entry starts.</extracomment>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
@@ -1601,6 +1600,14 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
         <extracomment>Read aloud after a message.</extracomment>
         <translation>Drücken Sie den Taster, um diese Meldung zu schließen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Keep holding Esc: the run screen closes in %n second(s).</source>
+        <extracomment>Shown over a locked run while the carer holds Esc; %n is the number of seconds still to hold it.</extracomment>
+        <translation>
+            <numerusform>Esc weiter gedrückt halten: Der Ausführungsbildschirm schließt sich in %n Sekunde.</numerusform>
+            <numerusform>Esc weiter gedrückt halten: Der Ausführungsbildschirm schließt sich in %n Sekunden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -1645,7 +1652,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <extracomment>A slider's value from 2 to 10 seconds; 1 is "1 second".</extracomment>
+        <extracomment>A slider&apos;s value from 2 to 10 seconds; 1 is &quot;1 second&quot;.</extracomment>
         <translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
@@ -1761,7 +1768,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
         <translation>Sprache aus WAV-Dateien</translation>
     </message>
     <message>
-        <source>Synthesize Speech when there isn't a wave file</source>
+        <source>Synthesize Speech when there isn&apos;t a wave file</source>
         <translation>Synthetische Sprache, wenn keine WAV-Datei vorhanden ist</translation>
     </message>
     <message>
@@ -1772,7 +1779,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
 <context>
     <name>Sound</name>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <extracomment>%1 is the path of a sound file that is not there</extracomment>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
@@ -1786,7 +1793,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>Keypad %1</source>
-        <extracomment>A key of the numeric keypad; %1 is the key's name</extracomment>
+        <extracomment>A key of the numeric keypad; %1 is the key&apos;s name</extracomment>
         <translation>Ziffernblock %1</translation>
     </message>
     <message>
@@ -1808,7 +1815,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>Mouse button %1</source>
-        <extracomment>%1 is the mouse button's number</extracomment>
+        <extracomment>%1 is the mouse button&apos;s number</extracomment>
         <translation>Maustaste %1</translation>
     </message>
     <message>
@@ -1837,12 +1844,12 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>%1, button %2 (the scan key)</source>
-        <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
+        <extracomment>A controller&apos;s button: %1 is the controller&apos;s name, %2 the button&apos;s number</extracomment>
         <translation>%1, Taste %2 (die Scan-Taste)</translation>
     </message>
     <message>
         <source>%1, button %2 (any other key)</source>
-        <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
+        <extracomment>A controller&apos;s button: %1 is the controller&apos;s name, %2 the button&apos;s number</extracomment>
         <translation>%1, Taste %2 (eine beliebige andere Taste)</translation>
     </message>
     <message>
@@ -1891,7 +1898,7 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
     </message>
     <message>
         <source>the picture is too large (%1 × %2 pixels)</source>
-        <extracomment>%1 and %2 are the picture's width and height</extracomment>
+        <extracomment>%1 and %2 are the picture&apos;s width and height</extracomment>
         <translation>das Bild ist zu groß (%1 × %2 Pixel)</translation>
     </message>
     <message>

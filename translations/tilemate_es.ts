@@ -1,18 +1,18 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AuditoryCues</name>
     <message>
         <source>Nothing to play</source>
-        <extracomment>The editor's test of a page with no wave file, phonetic spelling or name</extracomment>
+        <extracomment>The editor&apos;s test of a page with no wave file, phonetic spelling or name</extracomment>
         <translation>No hay nada que reproducir</translation>
     </message>
 </context>
 <context>
     <name>BullseyeMenu</name>
     <message>
-        <source>Drop a picture, a program's launcher or a wave file here, or press to choose one</source>
+        <source>Drop a picture, a program&apos;s launcher or a wave file here, or press to choose one</source>
         <translation>Suelte aquí una imagen, el lanzador de un programa o un archivo WAV, o pulse aquí para elegir uno</translation>
     </message>
     <message>
@@ -48,16 +48,16 @@
     </message>
     <message>
         <source>Start straight into the run of the desktop FILE: a bare name is looked up in the program folder, a path is used as given.</source>
-        <extracomment>The help of the --run option; FILE is its value's name, translated alike</extracomment>
+        <extracomment>The help of the --run option; FILE is its value&apos;s name, translated alike</extracomment>
         <translation>Empieza directamente ejecutando el archivo de escritorio ARCHIVO: un nombre solo se busca en la carpeta del programa; una ruta se usa tal como se da.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The name of the --run option's value in the help: --run &lt;FILE&gt;</extracomment>
+        <extracomment>The name of the --run option&apos;s value in the help: --run &lt;FILE&gt;</extracomment>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
@@ -118,7 +118,7 @@ Esta entrada se ha quedado sin imagen propia</translation>
         <translation>El archivo de escritorio %1 está dañado: termina antes de sus siete valores de configuración.</translation>
     </message>
     <message>
-        <source>The desktop file %1 is damaged: line %2 should hold a number but holds "%3".</source>
+        <source>The desktop file %1 is damaged: line %2 should hold a number but holds &quot;%3&quot;.</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number, %3 what that line holds.</extracomment>
         <translation>El archivo de escritorio %1 está dañado: la línea %2 debería contener un número, pero contiene «%3».</translation>
     </message>
@@ -166,7 +166,7 @@ Esta entrada se ha quedado sin imagen propia</translation>
         <translation>Azul</translation>
     </message>
     <message>
-        <source>Synthesize Speech when there isn't a wave file</source>
+        <source>Synthesize Speech when there isn&apos;t a wave file</source>
         <extracomment>A speech mode.</extracomment>
         <translation>Voz sintetizada cuando no hay archivo WAV</translation>
     </message>
@@ -188,7 +188,7 @@ Esta entrada se ha quedado sin imagen propia</translation>
 %2</translation>
     </message>
     <message>
-        <source>The desktop file %1 ends in the middle of its entry "%2"; the lines missing from that entry were left empty.</source>
+        <source>The desktop file %1 ends in the middle of its entry &quot;%2&quot;; the lines missing from that entry were left empty.</source>
         <extracomment>%1 is the name of the desktop file, %2 the name of its last entry.</extracomment>
         <translation>El archivo de escritorio %1 termina en mitad de su entrada «%2»; las líneas que faltan de esa entrada se han dejado vacías.</translation>
     </message>
@@ -287,7 +287,6 @@ Cambie el nombre del archivo para quitar el salto de línea y vuelva a soltarlo.
     <message>
         <source>The Graphic file %1 could not be read for entry %2 (%3)
  The preview stays empty; the run screen will show a checkerboard in its place</source>
-        <extracomment>%1 is the picture's path, %2 the entry's program name, %3 why it could not be read.</extracomment>
         <translation>No se pudo leer el archivo de imagen %1 de la entrada %2 (%3)
 La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a cuadros en su lugar</translation>
     </message>
@@ -309,7 +308,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>The desktop file %1 has been changed since you opened it. Replace it?</source>
-        <extracomment>%1 is the desktop file's name.</extracomment>
+        <extracomment>%1 is the desktop file&apos;s name.</extracomment>
         <translation>El archivo de escritorio %1 ha cambiado desde que lo abrió. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
@@ -322,13 +321,13 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>File %1 deleted</source>
-        <extracomment>%1 is the deleted file's path.</extracomment>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
         <translation>Se ha eliminado el archivo %1</translation>
     </message>
     <message>
         <source>File %1 was not deleted:
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se ha eliminado el archivo %1:
 %2</translation>
     </message>
@@ -370,7 +369,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>Required</source>
-        <extracomment>Beside a section's title: the section must be filled in.</extracomment>
+        <extracomment>Beside a section&apos;s title: the section must be filled in.</extracomment>
         <translation>Exigido</translation>
     </message>
     <message>
@@ -391,7 +390,7 @@ La vista previa queda vacía; la pantalla de ejecución mostrará una imagen a c
     </message>
     <message>
         <source>Optional</source>
-        <extracomment>Beside a section's title: the section may be left empty.</extracomment>
+        <extracomment>Beside a section&apos;s title: the section may be left empty.</extracomment>
         <translation>Opcional</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ haga clic en el botón Quitar de la sección Imagen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>The editor's page counter: %1 is the page shown, %2 the number of pages ("3 of 20").</extracomment>
+        <extracomment>The editor&apos;s page counter: %1 is the page shown, %2 the number of pages (&quot;3 of 20&quot;).</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -523,14 +522,14 @@ haga clic en el botón Quitar de la sección Imagen</translation>
         <translation>Se necesita un nombre de archivo</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a desktop file.
-Type a name without any of these characters: \ / : * ? " &lt; &gt; |</source>
+        <source>The name &quot;%1&quot; cannot be used for a desktop file.
+Type a name without any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>El nombre «%1» no se puede usar para un archivo de escritorio.
-Escriba un nombre sin ninguno de estos caracteres: \ / : * ? " &lt; &gt; |</translation>
+Escriba un nombre sin ninguno de estos caracteres: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
-        <source>The name "%1" starts with a dot, which would hide the desktop file from every list.
+        <source>The name &quot;%1&quot; starts with a dot, which would hide the desktop file from every list.
 Type a name that does not start with a dot.</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>El nombre «%1» empieza por un punto, lo que ocultaría el archivo de escritorio en todas las listas.
@@ -605,7 +604,7 @@ Escriba un nombre que no empiece por un punto.</translation>
     </message>
     <message>
         <source>About</source>
-        <extracomment>The Help menu's item that opens the window about Tilemate</extracomment>
+        <extracomment>The Help menu&apos;s item that opens the window about Tilemate</extracomment>
         <translation>Acerca de</translation>
     </message>
     <message>
@@ -614,13 +613,13 @@ Escriba un nombre que no empiece por un punto.</translation>
     </message>
     <message>
         <source>1 of %1</source>
-        <extracomment>The editor's page counter on its first page; %1 is the number of pages</extracomment>
+        <extracomment>The editor&apos;s page counter on its first page; %1 is the number of pages</extracomment>
         <translation>1 de %1</translation>
     </message>
     <message>
         <source>Warning: You are about to lose the changes that you made.
 Click Yes to proceed anyway or Click No to go back</source>
-        <extracomment>"Yes" and "No" are the message box's buttons, as Qt names them in your language</extracomment>
+        <extracomment>&quot;Yes&quot; and &quot;No&quot; are the message box&apos;s buttons, as Qt names them in your language</extracomment>
         <translation>Atención: está a punto de perder los cambios que ha hecho.
 Haga clic en Sí para continuar de todos modos o en No para volver</translation>
     </message>
@@ -930,7 +929,7 @@ Haga clic en Sí para continuar de todos modos o en No para volver</translation>
     </message>
     <message>
         <source>Some values in %1 could not be used as they stood and are shown with their nearest allowed value or their default: %2.</source>
-        <extracomment>%1 is the settings file's path, %2 the names of the settings, separated by commas</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 the names of the settings, separated by commas</extracomment>
         <translation>Algunos valores de %1 no se podían usar tal como estaban y se muestran con el valor permitido más cercano o con su valor predeterminado: %2.</translation>
     </message>
     <message>
@@ -939,7 +938,7 @@ Haga clic en Sí para continuar de todos modos o en No para volver</translation>
         <translation>esto es una prueba</translation>
     </message>
     <message>
-        <source>The voice "%1" is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
+        <source>The voice &quot;%1&quot; is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
         <extracomment>%1 is the voice the settings file names, %2 the voice spoken with in its place</extracomment>
         <translation>La voz «%1» no está instalada en este equipo, así que Tilemate habla con %2. Elija una voz y guarde para cambiarla.</translation>
     </message>
@@ -982,7 +981,7 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Importante: lea atentamente estas instrucciones antes de instalar</translation>
     </message>
     <message>
-        <source>If your computer is not outputting synthesized speech, then chances are Microsoft's Text-to-Speech engine wasn't installed on your computer.  It comes installed with Windows 2000 but may not come with other operating systems.  The installation is broken down into two steps. To install Microsoft's Text-to-Speech engine,  Click on the button in "Step One" and wait for it to totally finish before clicking on the button for "Step Two."  If the installation tells you that you will be overwriting a file that is newer, then click on the option NOT to overwrite the file.</source>
+        <source>If your computer is not outputting synthesized speech, then chances are Microsoft&apos;s Text-to-Speech engine wasn&apos;t installed on your computer.  It comes installed with Windows 2000 but may not come with other operating systems.  The installation is broken down into two steps. To install Microsoft&apos;s Text-to-Speech engine,  Click on the button in &quot;Step One&quot; and wait for it to totally finish before clicking on the button for &quot;Step Two.&quot;  If the installation tells you that you will be overwriting a file that is newer, then click on the option NOT to overwrite the file.</source>
         <translation>Si su equipo no produce voz sintetizada, lo más probable es que el motor de texto a voz de Microsoft no esté instalado en él. Viene instalado con Windows 2000, pero puede que no venga con otros sistemas operativos. La instalación se divide en dos pasos. Para instalar el motor de texto a voz de Microsoft, haga clic en el botón del «Paso uno» y espere a que termine del todo antes de hacer clic en el botón del «Paso dos». Si la instalación le avisa de que va a sobrescribir un archivo más reciente, elija la opción de NO sobrescribir el archivo.</translation>
     </message>
     <message>
@@ -1006,8 +1005,8 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Instalar tv_enua.exe</translation>
     </message>
     <message>
-        <source>If you are prompted to restart the computer after Step Two then restart the computer. After the computer is restarted, from the pulldown menu, click on "Speech" and then click on "Test Synthesized Speech" to make sure the the installation of Microsoft's Text-to-Speech was successful.</source>
-        <extracomment>"Speech" and "Test Synthesized Speech" are the menu and its item, as translated</extracomment>
+        <source>If you are prompted to restart the computer after Step Two then restart the computer. After the computer is restarted, from the pulldown menu, click on &quot;Speech&quot; and then click on &quot;Test Synthesized Speech&quot; to make sure the the installation of Microsoft&apos;s Text-to-Speech was successful.</source>
+        <extracomment>&quot;Speech&quot; and &quot;Test Synthesized Speech&quot; are the menu and its item, as translated</extracomment>
         <translation>Si después del paso dos se le pide que reinicie el equipo, reinícielo. Cuando el equipo se haya reiniciado, haga clic en «Voz» en el menú desplegable y después en «Probar la voz sintetizada» para comprobar que el texto a voz de Microsoft se ha instalado correctamente.</translation>
     </message>
     <message>
@@ -1030,8 +1029,8 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Probar la voz sintetizada</translation>
     </message>
     <message>
-        <source>Click the "Test" button.</source>
-        <extracomment>"Test" is the button below, as translated</extracomment>
+        <source>Click the &quot;Test&quot; button.</source>
+        <extracomment>&quot;Test&quot; is the button below, as translated</extracomment>
         <translation>Haga clic en el botón «Probar».</translation>
     </message>
     <message>
@@ -1039,13 +1038,13 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Probar</translation>
     </message>
     <message>
-        <source>If you do not hear the computer say the words "This is a test", then do the following:</source>
-        <extracomment>"This is a test" is what the Test button says, as translated</extracomment>
+        <source>If you do not hear the computer say the words &quot;This is a test&quot;, then do the following:</source>
+        <extracomment>&quot;This is a test&quot; is what the Test button says, as translated</extracomment>
         <translation>Si no oye al equipo decir «Esto es una prueba», haga lo siguiente:</translation>
     </message>
     <message>
-        <source>From the pulldown menu, click on Speech and then click on "Install Synthesized Speech"</source>
-        <extracomment>"Speech" and "Install Synthesized Speech" are the menu and its item, as translated</extracomment>
+        <source>From the pulldown menu, click on Speech and then click on &quot;Install Synthesized Speech&quot;</source>
+        <extracomment>&quot;Speech&quot; and &quot;Install Synthesized Speech&quot; are the menu and its item, as translated</extracomment>
         <translation>En el menú desplegable, haga clic en Voz y después en «Instalar la voz sintetizada»</translation>
     </message>
     <message>
@@ -1066,12 +1065,12 @@ El resto de la configuración se ha guardado.</translation>
     </message>
     <message>
         <source>The launcher names no Type</source>
-        <extracomment>"Type" is a key of a .desktop launcher; keep it as it is.</extracomment>
+        <extracomment>&quot;Type&quot; is a key of a .desktop launcher; keep it as it is.</extracomment>
         <translation>El lanzador no indica ningún tipo (Type)</translation>
     </message>
     <message>
         <source>The launcher is of type %1, not an application</source>
-        <extracomment>%1 is the type the launcher names ("Link", "Directory").</extracomment>
+        <extracomment>%1 is the type the launcher names (&quot;Link&quot;, &quot;Directory&quot;).</extracomment>
         <translation>El lanzador es de tipo %1, no una aplicación</translation>
     </message>
     <message>
@@ -1081,7 +1080,7 @@ El resto de la configuración se ha guardado.</translation>
     </message>
     <message>
         <source>The launcher has no Exec line</source>
-        <extracomment>"Exec" is a key of a .desktop launcher; keep it as it is.</extracomment>
+        <extracomment>&quot;Exec&quot; is a key of a .desktop launcher; keep it as it is.</extracomment>
         <translation>El lanzador no tiene línea Exec</translation>
     </message>
     <message>
@@ -1094,7 +1093,7 @@ El resto de la configuración se ha guardado.</translation>
     </message>
     <message>
         <source>The launcher has no [Desktop Entry] section</source>
-        <extracomment>"[Desktop Entry]" is the heading of a .desktop launcher; keep it as it is.</extracomment>
+        <extracomment>&quot;[Desktop Entry]&quot; is the heading of a .desktop launcher; keep it as it is.</extracomment>
         <translation>El lanzador no tiene sección [Desktop Entry]</translation>
     </message>
     <message>
@@ -1144,7 +1143,7 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Asegúrese de que cada programa que desee añadir tenga un acceso directo. El acceso directo debe estar en su escritorio actual o en una carpeta. Para saber cómo crear accesos directos, haga clic en Inicio &gt; Ayuda en Windows y busque cómo se crea un acceso directo.</translation>
     </message>
     <message>
-        <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the "Shortcut to Launch" section.</source>
+        <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the &quot;Shortcut to Launch&quot; section.</source>
         <translation>Después, arrastre el acceso directo y suéltelo sobre la diana. Los datos del acceso directo aparecerán en la sección «Acceso directo».</translation>
     </message>
     <message>
@@ -1156,15 +1155,15 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Añadir imágenes</translation>
     </message>
     <message>
-        <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select "Copy."  This copies the picture to the clipboard.  Click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
+        <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select &quot;Copy.&quot;  This copies the picture to the clipboard.  Click on the &quot;Paste a Graphic from the Clipboard&quot; button in the &quot;Add a Graphic&quot; section and save the picture.</source>
         <translation>La forma más fácil de conseguir una imagen es abrir el sitio web del fabricante del programa y buscar la imagen que mejor lo represente. Haga clic con el botón derecho en la imagen y elija «Copiar». Así la imagen se copia en el portapapeles. Haga clic en el botón «Pegar una imagen del portapapeles» de la sección «Imagen» y guarde la imagen.</translation>
     </message>
     <message>
-        <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the "Alt-Print Screen" keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
+        <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the &quot;Alt-Print Screen&quot; keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the &quot;Paste a Graphic from the Clipboard&quot; button in the &quot;Add a Graphic&quot; section and save the picture.</source>
         <translation>Otra forma sencilla de capturar una imagen es abrir el programa que piensa añadir y, cuando aparezca una pantalla que lo represente bien, pulsar a la vez las teclas «Alt» e «Impr Pant». Así lo que se ve en la pantalla se copia en el portapapeles. Después haga clic en el botón «Pegar una imagen del portapapeles» de la sección «Imagen» y guarde la imagen.</translation>
     </message>
     <message>
-        <source>The other way to add a graphic is to open up a folder where a graphic already exists using "My Computer" and then drag and drop the filename of the graphic onto the target.</source>
+        <source>The other way to add a graphic is to open up a folder where a graphic already exists using &quot;My Computer&quot; and then drag and drop the filename of the graphic onto the target.</source>
         <translation>La otra forma de añadir una imagen es abrir con «Mi PC» una carpeta donde ya haya una imagen y después arrastrar el nombre del archivo de la imagen y soltarlo sobre la diana.</translation>
     </message>
     <message>
@@ -1172,19 +1171,19 @@ El resto de la configuración se ha guardado.</translation>
         <translation>Tilemate le permite usar el barrido auditivo con un archivo WAV grabado previamente o con la voz sintetizada del equipo.</translation>
     </message>
     <message>
-        <source>In order for the program to use a wave file, open up a folder where a wave file already exists using "My Computer" and then drag and drop the filename of the wave file onto the target.</source>
+        <source>In order for the program to use a wave file, open up a folder where a wave file already exists using &quot;My Computer&quot; and then drag and drop the filename of the wave file onto the target.</source>
         <translation>Para que el programa use un archivo WAV, abra con «Mi PC» una carpeta donde ya haya un archivo WAV y después arrastre el nombre del archivo WAV y suéltelo sobre la diana.</translation>
     </message>
     <message>
-        <source>If you would like Tilemate to use computer synthesized speech, make sure the option "Synthesize Speech when there isn't a wave file" is selected from the "Other options" button.</source>
+        <source>If you would like Tilemate to use computer synthesized speech, make sure the option &quot;Synthesize Speech when there isn&apos;t a wave file&quot; is selected from the &quot;Other options&quot; button.</source>
         <translation>Si desea que Tilemate use la voz sintetizada del equipo, asegúrese de que la opción «Voz sintetizada cuando no hay archivo WAV» está seleccionada en el botón «Otras opciones».</translation>
     </message>
     <message>
-        <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the "Auditory Scanning" section.  Tilemate will use this entry first if it is populated.</source>
+        <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the &quot;Auditory Scanning&quot; section.  Tilemate will use this entry first if it is populated.</source>
         <translation>Cuando se elige la voz sintetizada, el equipo pronuncia el nombre del programa. Si lo desea, puede escribir una escritura fonética en el cuadro de la sección «Barrido auditivo». Si ese cuadro tiene texto, Tilemate lo usará en primer lugar.</translation>
     </message>
     <message>
-        <source>Click on the "Test Auditory Playback" button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn't working, Click on "Speech" from the pull-down menu and then select "Install Synthesized Speech."  You will be given instructions on how to install Microsoft's Text-to-Speech module.</source>
+        <source>Click on the &quot;Test Auditory Playback&quot; button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn&apos;t working, Click on &quot;Speech&quot; from the pull-down menu and then select &quot;Install Synthesized Speech.&quot;  You will be given instructions on how to install Microsoft&apos;s Text-to-Speech module.</source>
         <translation>Haga clic en el botón «Probar la reproducción auditiva» para probar la reproducción del archivo WAV o de la voz sintetizada. Si la voz sintetizada no funciona, haga clic en «Voz» en el menú desplegable y elija «Instalar la voz sintetizada». Se le darán instrucciones para instalar el módulo de texto a voz de Microsoft.</translation>
     </message>
 </context>
@@ -1194,7 +1193,7 @@ El resto de la configuración se ha guardado.</translation>
         <source>The user guide could not be opened.
 It is the file %1
 Open it with a web browser to read it.</source>
-        <extracomment>%1 is the user guide's path</extracomment>
+        <extracomment>%1 is the user guide&apos;s path</extracomment>
         <translation>No se pudo abrir la guía del usuario.
 Es el archivo %1
 Ábralo con un navegador web para leerlo.</translation>
@@ -1293,7 +1292,7 @@ Compruebe que puede hacer cambios en esta carpeta.</translation>
     <name>PageChoosers</name>
     <message>
         <source>Pictures (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.png *.PNG".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.png *.PNG&quot;.</extracomment>
         <translation>Imágenes (%1)</translation>
     </message>
     <message>
@@ -1302,7 +1301,7 @@ Compruebe que puede hacer cambios en esta carpeta.</translation>
     </message>
     <message>
         <source>Wave files (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.wav *.WAV".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.wav *.WAV&quot;.</extracomment>
         <translation>Archivos WAV (%1)</translation>
     </message>
     <message>
@@ -1311,7 +1310,7 @@ Compruebe que puede hacer cambios en esta carpeta.</translation>
     </message>
     <message>
         <source>Desktop files (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.swd *.SWD".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.swd *.SWD&quot;.</extracomment>
         <translation>Archivos de escritorio (%1)</translation>
     </message>
     <message>
@@ -1332,7 +1331,7 @@ Compruebe que puede hacer cambios en esta carpeta.</translation>
     <message>
         <source>The picture on the Clipboard is too large to paste: it is %1 × %2 pixels, and a pasted picture can have at most 8000 × 8000 (64 million pixels).
 Copy a smaller picture.</source>
-        <extracomment>%1 and %2 are the picture's width and height in pixels.</extracomment>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
         <translation>La imagen del portapapeles es demasiado grande para pegarla: mide %1 × %2 píxeles, y una imagen pegada puede medir como máximo 8000 × 8000 (64 millones de píxeles).
 Copie una imagen más pequeña.</translation>
     </message>
@@ -1380,7 +1379,7 @@ Haga clic en Sí para continuar o en No para cancelar</translation>
         <source>The picture could not be saved as %1:
 %2
 Nothing was written.</source>
-        <extracomment>%1 is the picture file's path, %2 the reason.</extracomment>
+        <extracomment>%1 is the picture file&apos;s path, %2 the reason.</extracomment>
         <translation>No se pudo guardar la imagen como %1:
 %2
 No se ha escrito nada.</translation>
@@ -1389,18 +1388,18 @@ No se ha escrito nada.</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <source>The name "%1" cannot be used for a picture file.
+        <source>The name &quot;%1&quot; cannot be used for a picture file.
 Type a shorter name.</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
         <translation>El nombre «%1» no se puede usar para un archivo de imagen.
 Escriba un nombre más corto.</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a picture file.
-Type a name that does not start with a dot, without ".." and without any of these characters: \ / : * ? " &lt; &gt; |</source>
+        <source>The name &quot;%1&quot; cannot be used for a picture file.
+Type a name that does not start with a dot, without &quot;..&quot; and without any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
         <translation>El nombre «%1» no se puede usar para un archivo de imagen.
-Escriba un nombre que no empiece por un punto, sin «..» y sin ninguno de estos caracteres: \ / : * ? " &lt; &gt; |</translation>
+Escriba un nombre que no empiece por un punto, sin «..» y sin ninguno de estos caracteres: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1422,7 @@ Escriba un nombre que no empiece por un punto, sin «..» y sin ninguno de estos
     </message>
     <message>
         <source>%1 (runs in a terminal)</source>
-        <extracomment>%1 is a program's name.</extracomment>
+        <extracomment>%1 is a program&apos;s name.</extracomment>
         <translation>%1 (se ejecuta en un terminal)</translation>
     </message>
     <message>
@@ -1439,13 +1438,13 @@ Escriba un nombre que no empiece por un punto, sin «..» y sin ninguno de estos
     <name>ProgramEntry</name>
     <message>
         <source>every name for it is taken</source>
-        <extracomment>Why a program's picture could not be saved; shown inside a longer message.</extracomment>
+        <extracomment>Why a program&apos;s picture could not be saved; shown inside a longer message.</extracomment>
         <translation>todos los nombres posibles ya están ocupados</translation>
     </message>
     <message>
-        <source>The picture for %1 could not be made: its icon "%2" could not be loaded.
+        <source>The picture for %1 could not be made: its icon &quot;%2&quot; could not be loaded.
 The page keeps the checkerboard; drop or choose a picture for it.</source>
-        <extracomment>%1 is the program's name, %2 the name of its icon.</extracomment>
+        <extracomment>%1 is the program&apos;s name, %2 the name of its icon.</extracomment>
         <translation>No se pudo crear la imagen de %1: no se pudo cargar su icono «%2».
 La página conserva la imagen a cuadros; suelte o elija una imagen para ella.</translation>
     </message>
@@ -1454,7 +1453,7 @@ La página conserva la imagen a cuadros; suelte o elija una imagen para ella.</t
 %2
 (%3).
 The page keeps the checkerboard.</source>
-        <extracomment>%1 is the program's name, %2 the program folder, %3 why the picture could not be saved.</extracomment>
+        <extracomment>%1 is the program&apos;s name, %2 the program folder, %3 why the picture could not be saved.</extracomment>
         <translation>No se pudo guardar la imagen de %1 en la carpeta del programa
 %2
 (%3).
@@ -1518,7 +1517,7 @@ No se podrán guardar archivos de escritorio en ella hasta que pueda; lo que ya 
 <context>
     <name>RunController</name>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <extracomment>%1 is the path of the file the entry starts.</extracomment>
         <translation>No se encontró el archivo %1</translation>
     </message>
@@ -1601,6 +1600,14 @@ La imagen se sustituirá por una imagen a cuadros</translation>
         <extracomment>Read aloud after a message.</extracomment>
         <translation>Presione el pulsador para cerrar este mensaje.</translation>
     </message>
+    <message numerus="yes">
+        <source>Keep holding Esc: the run screen closes in %n second(s).</source>
+        <extracomment>Shown over a locked run while the carer holds Esc; %n is the number of seconds still to hold it.</extracomment>
+        <translation>
+            <numerusform>Siga manteniendo pulsada Esc: la pantalla de ejecución se cierra en %n segundo.</numerusform>
+            <numerusform>Siga manteniendo pulsada Esc: la pantalla de ejecución se cierra en %n segundos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SavePanel</name>
@@ -1645,7 +1652,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <extracomment>A slider's value from 2 to 10 seconds; 1 is "1 second".</extracomment>
+        <extracomment>A slider&apos;s value from 2 to 10 seconds; 1 is &quot;1 second&quot;.</extracomment>
         <translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
@@ -1761,7 +1768,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
         <translation>Voz con archivos WAV</translation>
     </message>
     <message>
-        <source>Synthesize Speech when there isn't a wave file</source>
+        <source>Synthesize Speech when there isn&apos;t a wave file</source>
         <translation>Voz sintetizada cuando no hay archivo WAV</translation>
     </message>
     <message>
@@ -1772,7 +1779,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
 <context>
     <name>Sound</name>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <extracomment>%1 is the path of a sound file that is not there</extracomment>
         <translation>No se encontró el archivo %1</translation>
     </message>
@@ -1786,7 +1793,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>Keypad %1</source>
-        <extracomment>A key of the numeric keypad; %1 is the key's name</extracomment>
+        <extracomment>A key of the numeric keypad; %1 is the key&apos;s name</extracomment>
         <translation>%1 (teclado numérico)</translation>
     </message>
     <message>
@@ -1808,7 +1815,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>Mouse button %1</source>
-        <extracomment>%1 is the mouse button's number</extracomment>
+        <extracomment>%1 is the mouse button&apos;s number</extracomment>
         <translation>Botón del ratón %1</translation>
     </message>
     <message>
@@ -1837,12 +1844,12 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>%1, button %2 (the scan key)</source>
-        <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
+        <extracomment>A controller&apos;s button: %1 is the controller&apos;s name, %2 the button&apos;s number</extracomment>
         <translation>%1, botón %2 (la tecla de barrido)</translation>
     </message>
     <message>
         <source>%1, button %2 (any other key)</source>
-        <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
+        <extracomment>A controller&apos;s button: %1 is the controller&apos;s name, %2 the button&apos;s number</extracomment>
         <translation>%1, botón %2 (cualquier otra tecla)</translation>
     </message>
     <message>
@@ -1891,7 +1898,7 @@ La imagen se sustituirá por una imagen a cuadros</translation>
     </message>
     <message>
         <source>the picture is too large (%1 × %2 pixels)</source>
-        <extracomment>%1 and %2 are the picture's width and height</extracomment>
+        <extracomment>%1 and %2 are the picture&apos;s width and height</extracomment>
         <translation>la imagen es demasiado grande (%1 × %2 píxeles)</translation>
     </message>
     <message>

@@ -1,19 +1,19 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>AuditoryCues</name>
     <message>
         <source>Nothing to play</source>
-        <extracomment>The editor's test of a page with no wave file, phonetic spelling or name</extracomment>
+        <extracomment>The editor&apos;s test of a page with no wave file, phonetic spelling or name</extracomment>
         <translation>Rien à écouter</translation>
     </message>
 </context>
 <context>
     <name>BullseyeMenu</name>
     <message>
-        <source>Drop a picture, a program's launcher or a wave file here, or press to choose one</source>
-        <translation>Déposez ici une image, le lanceur d'un programme ou un fichier son, ou appuyez pour en choisir un</translation>
+        <source>Drop a picture, a program&apos;s launcher or a wave file here, or press to choose one</source>
+        <translation>Déposez ici une image, le lanceur d&apos;un programme ou un fichier son, ou appuyez pour en choisir un</translation>
     </message>
     <message>
         <source>Choose a file for this page</source>
@@ -48,21 +48,21 @@
     </message>
     <message>
         <source>Start straight into the run of the desktop FILE: a bare name is looked up in the program folder, a path is used as given.</source>
-        <extracomment>The help of the --run option; FILE is its value's name, translated alike</extracomment>
-        <translation>Lance directement le bureau FICHIER : un nom seul est cherché dans le dossier du programme, un chemin est pris tel quel.</translation>
+        <extracomment>The help of the --run option; FILE is its value&apos;s name, translated alike</extracomment>
+        <translation>Lance directement le bureau FICHIER&#xa0;: un nom seul est cherché dans le dossier du programme, un chemin est pris tel quel.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The name of the --run option's value in the help: --run &lt;FILE&gt;</extracomment>
+        <extracomment>The name of the --run option&apos;s value in the help: --run &lt;FILE&gt;</extracomment>
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The desktop file to run has no name.</source>
-        <translation>Le fichier de bureau à lancer n'a pas de nom.</translation>
+        <translation>Le fichier de bureau à lancer n&apos;a pas de nom.</translation>
     </message>
 </context>
 <context>
@@ -71,42 +71,42 @@
         <source>The Shortcut File %1 was not found for entry %2
  The entry will not be able to launch a program</source>
         <extracomment>%1 is the path of the missing file, %2 the name of the entry.</extracomment>
-        <translation>Le fichier raccourci %1 est introuvable pour l'entrée %2
- L'entrée ne pourra pas lancer de programme</translation>
+        <translation>Le fichier raccourci %1 est introuvable pour l&apos;entrée %2
+ L&apos;entrée ne pourra pas lancer de programme</translation>
     </message>
     <message>
         <source>The Graphic File %1 was not found for entry %2
  The graphic will be substituted with a checkerboard</source>
         <extracomment>%1 is the path of the missing picture, %2 the name of the entry.</extracomment>
-        <translation>Le fichier image %1 est introuvable pour l'entrée %2
- L'image sera remplacée par un damier</translation>
+        <translation>Le fichier image %1 est introuvable pour l&apos;entrée %2
+ L&apos;image sera remplacée par un damier</translation>
     </message>
     <message>
         <source>The Wave File %1 was not found for entry %2
  The wave file for this entry was reinitialized</source>
         <extracomment>%1 is the path of the missing sound, %2 the name of the entry.</extracomment>
-        <translation>Le fichier son %1 est introuvable pour l'entrée %2
+        <translation>Le fichier son %1 est introuvable pour l&apos;entrée %2
  Le fichier son de cette entrée a été réinitialisé</translation>
     </message>
     <message>
         <source>The Shortcut File %1 was not found for entry %2
  The shortcut for this entry was reinitialized</source>
         <extracomment>%1 is the path of the missing file, %2 the name of the entry.</extracomment>
-        <translation>Le fichier raccourci %1 est introuvable pour l'entrée %2
+        <translation>Le fichier raccourci %1 est introuvable pour l&apos;entrée %2
  Le raccourci de cette entrée a été réinitialisé</translation>
     </message>
     <message>
         <source>The Graphic file %1 was not found for entry %2
  The graphic file for this entry was set no graphic</source>
         <extracomment>%1 is the path of the missing picture, %2 the name of the entry.</extracomment>
-        <translation>Le fichier image %1 est introuvable pour l'entrée %2
- Le fichier image de cette entrée a été remplacé par « pas d'image »</translation>
+        <translation>Le fichier image %1 est introuvable pour l&apos;entrée %2
+ Le fichier image de cette entrée a été remplacé par «&#xa0;pas d&apos;image&#xa0;»</translation>
     </message>
     <message>
         <source>The desktop file %1 could not be opened:
 %2</source>
         <extracomment>%1 is the name of the desktop file, %2 why it could not be opened.</extracomment>
-        <translation>Le fichier de bureau %1 n'a pas pu être ouvert :
+        <translation>Le fichier de bureau %1 n&apos;a pas pu être ouvert&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -115,17 +115,17 @@
     </message>
     <message>
         <source>The desktop file %1 is damaged: it ends before its seven settings.</source>
-        <translation>Le fichier de bureau %1 est endommagé : il s'arrête avant ses sept réglages.</translation>
+        <translation>Le fichier de bureau %1 est endommagé&#xa0;: il s&apos;arrête avant ses sept réglages.</translation>
     </message>
     <message>
-        <source>The desktop file %1 is damaged: line %2 should hold a number but holds "%3".</source>
+        <source>The desktop file %1 is damaged: line %2 should hold a number but holds &quot;%3&quot;.</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number, %3 what that line holds.</extracomment>
-        <translation>Le fichier de bureau %1 est endommagé : la ligne %2 devrait contenir un nombre mais contient « %3 ».</translation>
+        <translation>Le fichier de bureau %1 est endommagé&#xa0;: la ligne %2 devrait contenir un nombre mais contient «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>The desktop file %1 is damaged: line %2 should hold a number.</source>
         <extracomment>%1 is the name of the desktop file, %2 a line number.</extracomment>
-        <translation>Le fichier de bureau %1 est endommagé : la ligne %2 devrait contenir un nombre.</translation>
+        <translation>Le fichier de bureau %1 est endommagé&#xa0;: la ligne %2 devrait contenir un nombre.</translation>
     </message>
     <message>
         <source>scan type</source>
@@ -166,40 +166,40 @@
         <translation>Bleu</translation>
     </message>
     <message>
-        <source>Synthesize Speech when there isn't a wave file</source>
+        <source>Synthesize Speech when there isn&apos;t a wave file</source>
         <extracomment>A speech mode.</extracomment>
-        <translation>Synthèse vocale quand il n'y a pas de fichier son</translation>
+        <translation>Synthèse vocale quand il n&apos;y a pas de fichier son</translation>
     </message>
     <message>
         <source>%1 %2 seconds (%3 to %4): %5 is used</source>
         <extracomment>A line of the out-of-range message: %1 is the setting, %2 its value, %3 to %4 the range it must lie in, %5 the value used instead.</extracomment>
-        <translation>%1 %2 secondes (de %3 à %4) : on utilise %5</translation>
+        <translation>%1 %2 secondes (de %3 à %4)&#xa0;: on utilise %5</translation>
     </message>
     <message>
         <source>%1 %2 (%3 to %4): %5 is used</source>
         <extracomment>A line of the out-of-range message: %1 is the setting, %2 its value, %3 to %4 the range it must lie in, %5 the value used instead.</extracomment>
-        <translation>%1 %2 (de %3 à %4) : on utilise %5</translation>
+        <translation>%1 %2 (de %3 à %4)&#xa0;: on utilise %5</translation>
     </message>
     <message>
         <source>Some settings of the desktop file %1 are out of range:
 %2</source>
         <extracomment>%1 is the name of the desktop file, %2 the settings out of range, one a line.</extracomment>
-        <translation>Certains réglages du fichier de bureau %1 sont hors limites :
+        <translation>Certains réglages du fichier de bureau %1 sont hors limites&#xa0;:
 %2</translation>
     </message>
     <message>
-        <source>The desktop file %1 ends in the middle of its entry "%2"; the lines missing from that entry were left empty.</source>
+        <source>The desktop file %1 ends in the middle of its entry &quot;%2&quot;; the lines missing from that entry were left empty.</source>
         <extracomment>%1 is the name of the desktop file, %2 the name of its last entry.</extracomment>
-        <translation>Le fichier de bureau %1 s'arrête au milieu de son entrée « %2 » ; les lignes qui manquent à cette entrée ont été laissées vides.</translation>
+        <translation>Le fichier de bureau %1 s&apos;arrête au milieu de son entrée «&#xa0;%2&#xa0;»&#xa0;; les lignes qui manquent à cette entrée ont été laissées vides.</translation>
     </message>
     <message>
         <source>The desktop file %1 holds %2 entries; only the first %3 are used.</source>
         <extracomment>%1 is the name of the desktop file, %2 how many entries it holds, %3 how many can be used.</extracomment>
-        <translation>Le fichier de bureau %1 contient %2 entrées ; seules les %3 premières sont utilisées.</translation>
+        <translation>Le fichier de bureau %1 contient %2 entrées&#xa0;; seules les %3 premières sont utilisées.</translation>
     </message>
     <message>
         <source>The desktop file %1 holds no entries, so there is nothing to run.</source>
-        <translation>Le fichier de bureau %1 ne contient aucune entrée : il n'y a rien à lancer.</translation>
+        <translation>Le fichier de bureau %1 ne contient aucune entrée&#xa0;: il n&apos;y a rien à lancer.</translation>
     </message>
 </context>
 <context>
@@ -208,21 +208,21 @@
         <source>The desktop file cannot be saved: the shortcut of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation>Le fichier de bureau ne peut pas être enregistré : le raccourci de l'entrée %1 désigne un fichier dont le nom contient un saut de ligne, ce qu'un fichier de bureau ne peut pas conserver.
+        <translation>Le fichier de bureau ne peut pas être enregistré&#xa0;: le raccourci de l&apos;entrée %1 désigne un fichier dont le nom contient un saut de ligne, ce qu&apos;un fichier de bureau ne peut pas conserver.
 Effacez ce raccourci et choisissez un fichier dont le nom ne contient pas de saut de ligne.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the graphic file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation>Le fichier de bureau ne peut pas être enregistré : le fichier image de l'entrée %1 a un nom qui contient un saut de ligne, ce qu'un fichier de bureau ne peut pas conserver.
+        <translation>Le fichier de bureau ne peut pas être enregistré&#xa0;: le fichier image de l&apos;entrée %1 a un nom qui contient un saut de ligne, ce qu&apos;un fichier de bureau ne peut pas conserver.
 Effacez ce fichier image et choisissez un fichier dont le nom ne contient pas de saut de ligne.</translation>
     </message>
     <message>
         <source>The desktop file cannot be saved: the wave file of the entry %1 names a file whose name holds a line break, which a desktop file cannot store.
 Clear it and choose a file whose name has no line break.</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation>Le fichier de bureau ne peut pas être enregistré : le fichier son de l'entrée %1 a un nom qui contient un saut de ligne, ce qu'un fichier de bureau ne peut pas conserver.
+        <translation>Le fichier de bureau ne peut pas être enregistré&#xa0;: le fichier son de l&apos;entrée %1 a un nom qui contient un saut de ligne, ce qu&apos;un fichier de bureau ne peut pas conserver.
 Effacez ce fichier son et choisissez un fichier dont le nom ne contient pas de saut de ligne.</translation>
     </message>
     <message>
@@ -234,25 +234,25 @@ Effacez ce fichier son et choisissez un fichier dont le nom ne contient pas de s
 %2
 Nothing was changed on disk.</source>
         <extracomment>%1 is the name of the desktop file, %2 why it could not be written.</extracomment>
-        <translation>Le fichier de bureau %1 n'a pas pu être enregistré :
+        <translation>Le fichier de bureau %1 n&apos;a pas pu être enregistré&#xa0;:
 %2
-Rien n'a été modifié sur le disque.</translation>
+Rien n&apos;a été modifié sur le disque.</translation>
     </message>
 </context>
 <context>
     <name>DropRule</name>
     <message>
         <source>Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .lnk, .swd, or .wav can be dropped here</source>
-        <translation>Seuls les fichiers portant l'extension .bmp, .jpg, .jpeg, .gif, .png, .lnk, .swd ou .wav peuvent être déposés ici</translation>
+        <translation>Seuls les fichiers portant l&apos;extension .bmp, .jpg, .jpeg, .gif, .png, .lnk, .swd ou .wav peuvent être déposés ici</translation>
     </message>
     <message>
         <source>Only files with the extensions .bmp, .jpg, .jpeg, .gif, .png, .desktop, .swd, or .wav can be dropped here</source>
-        <translation>Seuls les fichiers portant l'extension .bmp, .jpg, .jpeg, .gif, .png, .desktop, .swd ou .wav peuvent être déposés ici</translation>
+        <translation>Seuls les fichiers portant l&apos;extension .bmp, .jpg, .jpeg, .gif, .png, .desktop, .swd ou .wav peuvent être déposés ici</translation>
     </message>
     <message>
         <source>The name of the dropped file holds a line break, which a desktop file cannot keep.
 Rename the file without the line break and drop it again.</source>
-        <translation>Le nom du fichier déposé contient un saut de ligne, qu'un fichier de bureau ne peut pas conserver.
+        <translation>Le nom du fichier déposé contient un saut de ligne, qu&apos;un fichier de bureau ne peut pas conserver.
 Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translation>
     </message>
 </context>
@@ -268,7 +268,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Clear Entry</source>
-        <translation>Effacer l'entrée</translation>
+        <translation>Effacer l&apos;entrée</translation>
     </message>
     <message>
         <source> Other Options</source>
@@ -287,9 +287,8 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     <message>
         <source>The Graphic file %1 could not be read for entry %2 (%3)
  The preview stays empty; the run screen will show a checkerboard in its place</source>
-        <extracomment>%1 is the picture's path, %2 the entry's program name, %3 why it could not be read.</extracomment>
-        <translation>Le fichier image %1 n'a pas pu être lu pour l'entrée %2 (%3)
- L'aperçu reste vide ; l'écran d'utilisation affichera un damier à la place</translation>
+        <translation>Le fichier image %1 n&apos;a pas pu être lu pour l&apos;entrée %2 (%3)
+ L&apos;aperçu reste vide&#xa0;; l&apos;écran d&apos;utilisation affichera un damier à la place</translation>
     </message>
     <message>
         <source>This entry is already at the top</source>
@@ -301,7 +300,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>No files were found to open</source>
-        <translation>Aucun fichier à ouvrir n'a été trouvé</translation>
+        <translation>Aucun fichier à ouvrir n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Please choose a Desktop File to open</source>
@@ -309,12 +308,12 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>The desktop file %1 has been changed since you opened it. Replace it?</source>
-        <extracomment>%1 is the desktop file's name.</extracomment>
-        <translation>Le fichier de bureau %1 a été modifié depuis que vous l'avez ouvert. Voulez-vous le remplacer ?</translation>
+        <extracomment>%1 is the desktop file&apos;s name.</extracomment>
+        <translation>Le fichier de bureau %1 a été modifié depuis que vous l&apos;avez ouvert. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>No desktop files were found</source>
-        <translation>Aucun fichier de bureau n'a été trouvé</translation>
+        <translation>Aucun fichier de bureau n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Please choose a Desktop File to delete</source>
@@ -322,14 +321,14 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>File %1 deleted</source>
-        <extracomment>%1 is the deleted file's path.</extracomment>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
         <translation>Fichier %1 supprimé</translation>
     </message>
     <message>
         <source>File %1 was not deleted:
 %2</source>
-        <extracomment>%1 is the file's path, %2 the system's reason.</extracomment>
-        <translation>Le fichier %1 n'a pas été supprimé :
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas été supprimé&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -370,7 +369,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Required</source>
-        <extracomment>Beside a section's title: the section must be filled in.</extracomment>
+        <extracomment>Beside a section&apos;s title: the section must be filled in.</extracomment>
         <translation>Requis</translation>
     </message>
     <message>
@@ -383,7 +382,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Clear the graphic</source>
-        <translation>Effacer l'image</translation>
+        <translation>Effacer l&apos;image</translation>
     </message>
     <message>
         <source>Help on graphics</source>
@@ -391,7 +390,7 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
     </message>
     <message>
         <source>Optional</source>
-        <extracomment>Beside a section's title: the section may be left empty.</extracomment>
+        <extracomment>Beside a section&apos;s title: the section may be left empty.</extracomment>
         <translation>Optionnel</translation>
     </message>
     <message>
@@ -445,8 +444,8 @@ Renommez le fichier sans ce saut de ligne et déposez-le à nouveau.</translatio
 If you do not want a graphic, 
 then click on the No Graphic button next to the graphic preview</source>
         <translation>Une image est obligatoire
-Si vous ne voulez pas d'image, 
-cliquez sur le bouton Pas d'image à côté de l'aperçu de l'image</translation>
+Si vous ne voulez pas d&apos;image, 
+cliquez sur le bouton Pas d&apos;image à côté de l&apos;aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>A Program Name is required</source>
@@ -458,7 +457,7 @@ cliquez sur le bouton Pas d'image à côté de l'aperçu de l'image</translation
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>The editor's page counter: %1 is the page shown, %2 the number of pages ("3 of 20").</extracomment>
+        <extracomment>The editor&apos;s page counter: %1 is the page shown, %2 the number of pages (&quot;3 of 20&quot;).</extracomment>
         <translation>%1 sur %2</translation>
     </message>
 </context>
@@ -467,17 +466,17 @@ cliquez sur le bouton Pas d'image à côté de l'aperçu de l'image</translation
     <message>
         <source>It is not an ordinary file</source>
         <extracomment>Why a file cannot be used: it is a device, a pipe or the like.</extracomment>
-        <translation>Ce n'est pas un fichier ordinaire</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It is a folder, not a file</source>
         <extracomment>Why a file cannot be used.</extracomment>
-        <translation>C'est un dossier, pas un fichier</translation>
+        <translation>C&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Only %1 of its %2 bytes could be written: the disk may be full</source>
         <extracomment>Why a file could not be written: %1 and %2 are numbers of bytes.</extracomment>
-        <translation>Seuls %1 de ses %2 octets ont pu être écrits : le disque est peut-être plein</translation>
+        <translation>Seuls %1 de ses %2 octets ont pu être écrits&#xa0;: le disque est peut-être plein</translation>
     </message>
     <message>
         <source>It is too large (%1 bytes)</source>
@@ -523,17 +522,17 @@ cliquez sur le bouton Pas d'image à côté de l'aperçu de l'image</translation
         <translation>Nom de fichier obligatoire</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a desktop file.
-Type a name without any of these characters: \ / : * ? " &lt; &gt; |</source>
+        <source>The name &quot;%1&quot; cannot be used for a desktop file.
+Type a name without any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un fichier de bureau.
-Tapez un nom sans aucun de ces caractères : \ / : * ? " &lt; &gt; |</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un fichier de bureau.
+Tapez un nom sans aucun de ces caractères&#xa0;: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message>
-        <source>The name "%1" starts with a dot, which would hide the desktop file from every list.
+        <source>The name &quot;%1&quot; starts with a dot, which would hide the desktop file from every list.
 Type a name that does not start with a dot.</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation>Le nom « %1 » commence par un point, ce qui cacherait le fichier de bureau de toutes les listes.
+        <translation>Le nom «&#xa0;%1&#xa0;» commence par un point, ce qui cacherait le fichier de bureau de toutes les listes.
 Tapez un nom qui ne commence pas par un point.</translation>
     </message>
 </context>
@@ -589,7 +588,7 @@ Tapez un nom qui ne commence pas par un point.</translation>
     </message>
     <message>
         <source>Switch and Display Settings</source>
-        <translation>Réglages du contacteur et de l'affichage</translation>
+        <translation>Réglages du contacteur et de l&apos;affichage</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -605,23 +604,23 @@ Tapez un nom qui ne commence pas par un point.</translation>
     </message>
     <message>
         <source>About</source>
-        <extracomment>The Help menu's item that opens the window about Tilemate</extracomment>
+        <extracomment>The Help menu&apos;s item that opens the window about Tilemate</extracomment>
         <translation>À propos</translation>
     </message>
     <message>
         <source>Show User Guide</source>
-        <translation>Afficher le guide d'utilisation</translation>
+        <translation>Afficher le guide d&apos;utilisation</translation>
     </message>
     <message>
         <source>1 of %1</source>
-        <extracomment>The editor's page counter on its first page; %1 is the number of pages</extracomment>
+        <extracomment>The editor&apos;s page counter on its first page; %1 is the number of pages</extracomment>
         <translation>1 sur %1</translation>
     </message>
     <message>
         <source>Warning: You are about to lose the changes that you made.
 Click Yes to proceed anyway or Click No to go back</source>
-        <extracomment>"Yes" and "No" are the message box's buttons, as Qt names them in your language</extracomment>
-        <translation>Attention : vous allez perdre les modifications que vous avez faites.
+        <extracomment>&quot;Yes&quot; and &quot;No&quot; are the message box&apos;s buttons, as Qt names them in your language</extracomment>
+        <translation>Attention&#xa0;: vous allez perdre les modifications que vous avez faites.
 Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</translation>
     </message>
     <message>
@@ -638,7 +637,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>The Tilemate Project: Tilemate</source>
-        <translation>Le projet Tilemate : Tilemate</translation>
+        <translation>Le projet Tilemate&#xa0;: Tilemate</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -646,7 +645,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Free software: GPL 3 or later</source>
-        <translation>Logiciel libre : GPL 3 ou version ultérieure</translation>
+        <translation>Logiciel libre&#xa0;: GPL 3 ou version ultérieure</translation>
     </message>
     <message>
         <source>The Tilemate contributors</source>
@@ -697,7 +696,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Thank you to the people behind Qt, libsndfile, SDL, eSpeak NG and GLib, on whose work Tilemate is built.</source>
-        <translation>Merci aux personnes qui font Qt, libsndfile, SDL, eSpeak NG et GLib : Tilemate est construit sur leur travail.</translation>
+        <translation>Merci aux personnes qui font Qt, libsndfile, SDL, eSpeak NG et GLib&#xa0;: Tilemate est construit sur leur travail.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -712,7 +711,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>A new language is used from the next start of Tilemate.</source>
-        <translation>Une nouvelle langue s'applique au prochain démarrage de Tilemate.</translation>
+        <translation>Une nouvelle langue s&apos;applique au prochain démarrage de Tilemate.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -720,15 +719,15 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation>Comme sur l'ordinateur</translation>
+        <translation>Comme sur l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Follow the language: %1</source>
-        <translation>Selon la langue : %1</translation>
+        <translation>Selon la langue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Switch and Display Settings</source>
-        <translation>Réglages du contacteur et de l'affichage</translation>
+        <translation>Réglages du contacteur et de l&apos;affichage</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -741,19 +740,19 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>0 ms: counts at once</source>
-        <translation>0 ms : compte aussitôt</translation>
+        <translation>0 ms&#xa0;: compte aussitôt</translation>
     </message>
     <message>
         <source>Acceptance time: a press counts once held this long, in milliseconds</source>
-        <translation>Temps d'acceptation : un appui compte une fois maintenu aussi longtemps, en millisecondes</translation>
+        <translation>Temps d&apos;acceptation&#xa0;: un appui compte une fois maintenu aussi longtemps, en millisecondes</translation>
     </message>
     <message>
         <source>0 ms: no pause</source>
-        <translation>0 ms : pas de pause</translation>
+        <translation>0 ms&#xa0;: pas de pause</translation>
     </message>
     <message>
         <source>Lock-out: after a program starts, ignore the switch this long, in milliseconds</source>
-        <translation>Blocage : après le lancement d'un programme, ignorer le contacteur aussi longtemps, en millisecondes</translation>
+        <translation>Blocage&#xa0;: après le lancement d&apos;un programme, ignorer le contacteur aussi longtemps, en millisecondes</translation>
     </message>
     <message>
         <source> rounds</source>
@@ -773,7 +772,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>After a program starts, &amp;ignore the switch for</source>
-        <translation>Après le lancement d'un programme, &amp;ignorer le contacteur pendant</translation>
+        <translation>Après le lancement d&apos;un programme, &amp;ignorer le contacteur pendant</translation>
     </message>
     <message>
         <source>Timed scanning &amp;pauses after</source>
@@ -793,15 +792,15 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Run screen</source>
-        <translation>Écran d'utilisation</translation>
+        <translation>Écran d&apos;utilisation</translation>
     </message>
     <message>
         <source>&amp;Lock the run screen</source>
-        <translation>&amp;Verrouiller l'écran d'utilisation</translation>
+        <translation>&amp;Verrouiller l&apos;écran d&apos;utilisation</translation>
     </message>
     <message>
         <source>A locked run fills the screen, has no menu bar and cannot be closed. To leave it, hold Esc for 3 seconds.</source>
-        <translation>Un écran d'utilisation verrouillé occupe tout l'écran, n'a pas de barre de menus et ne peut pas être fermé. Pour en sortir, maintenez Échap enfoncée pendant 3 secondes.</translation>
+        <translation>Un écran d&apos;utilisation verrouillé occupe tout l&apos;écran, n&apos;a pas de barre de menus et ne peut pas être fermé. Pour en sortir, maintenez Échap enfoncée pendant 3 secondes.</translation>
     </message>
     <message>
         <source>Highlight and pictures</source>
@@ -834,7 +833,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Show the time ru&amp;nning</source>
-        <translation>Montrer le temps &amp;qui s'écoule</translation>
+        <translation>Montrer le temps &amp;qui s&apos;écoule</translation>
     </message>
     <message>
         <source>F&amp;lash the tile when its program starts</source>
@@ -858,7 +857,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source> %</source>
-        <translation> %</translation>
+        <translation>&#xa0;%</translation>
     </message>
     <message>
         <source>Volume in percent</source>
@@ -898,7 +897,7 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Come back from a program by holding the switch this long, in milliseconds</source>
-        <translation>Revenir d'un programme en maintenant le contacteur aussi longtemps, en millisecondes</translation>
+        <translation>Revenir d&apos;un programme en maintenant le contacteur aussi longtemps, en millisecondes</translation>
     </message>
     <message>
         <source>Close the program &amp;when coming back</source>
@@ -914,11 +913,11 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Start this desktop file when I log in</source>
-        <translation>Lancer ce fichier de bureau quand j'ouvre ma session</translation>
+        <translation>Lancer ce fichier de bureau quand j&apos;ouvre ma session</translation>
     </message>
     <message>
         <source>&amp;Start this desktop file when I log in</source>
-        <translation>Lancer ce fichier de bureau quand &amp;j'ouvre ma session</translation>
+        <translation>Lancer ce fichier de bureau quand &amp;j&apos;ouvre ma session</translation>
     </message>
     <message>
         <source>Save</source>
@@ -930,8 +929,8 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
     </message>
     <message>
         <source>Some values in %1 could not be used as they stood and are shown with their nearest allowed value or their default: %2.</source>
-        <extracomment>%1 is the settings file's path, %2 the names of the settings, separated by commas</extracomment>
-        <translation>Certaines valeurs de %1 n'ont pas pu être utilisées telles quelles et sont affichées avec la valeur permise la plus proche ou leur valeur par défaut : %2.</translation>
+        <extracomment>%1 is the settings file&apos;s path, %2 the names of the settings, separated by commas</extracomment>
+        <translation>Certaines valeurs de %1 n&apos;ont pas pu être utilisées telles quelles et sont affichées avec la valeur permise la plus proche ou leur valeur par défaut&#xa0;: %2.</translation>
     </message>
     <message>
         <source>this is a test</source>
@@ -939,9 +938,9 @@ Cliquez sur Oui pour continuer quand même ou sur Non pour revenir en arrière</
         <translation>ceci est un test</translation>
     </message>
     <message>
-        <source>The voice "%1" is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
+        <source>The voice &quot;%1&quot; is not installed on this computer, so Tilemate speaks with %2. Choose a voice and save to change it.</source>
         <extracomment>%1 is the voice the settings file names, %2 the voice spoken with in its place</extracomment>
-        <translation>La voix « %1 » n'est pas installée sur cet ordinateur : Tilemate parle donc avec la voix %2. Choisissez une voix et enregistrez pour la changer.</translation>
+        <translation>La voix «&#xa0;%1&#xa0;» n&apos;est pas installée sur cet ordinateur&#xa0;: Tilemate parle donc avec la voix %2. Choisissez une voix et enregistrez pour la changer.</translation>
     </message>
     <message>
         <source>none</source>
@@ -979,15 +978,15 @@ Les autres réglages ont été enregistrés.</translation>
     </message>
     <message>
         <source>Important:  Please read these instructions carefully before installing</source>
-        <translation>Important : veuillez lire attentivement ces instructions avant l'installation</translation>
+        <translation>Important&#xa0;: veuillez lire attentivement ces instructions avant l&apos;installation</translation>
     </message>
     <message>
-        <source>If your computer is not outputting synthesized speech, then chances are Microsoft's Text-to-Speech engine wasn't installed on your computer.  It comes installed with Windows 2000 but may not come with other operating systems.  The installation is broken down into two steps. To install Microsoft's Text-to-Speech engine,  Click on the button in "Step One" and wait for it to totally finish before clicking on the button for "Step Two."  If the installation tells you that you will be overwriting a file that is newer, then click on the option NOT to overwrite the file.</source>
-        <translation>Si votre ordinateur ne produit pas de synthèse vocale, c'est sans doute que le moteur de synthèse vocale de Microsoft n'y est pas installé. Il est fourni avec Windows 2000, mais pas forcément avec les autres systèmes. L'installation se fait en deux étapes. Pour installer le moteur de synthèse vocale de Microsoft, cliquez sur le bouton de l'« Étape 1 » et attendez que tout soit terminé avant de cliquer sur le bouton de l'« Étape 2 ». Si l'installation vous prévient que vous allez remplacer un fichier plus récent, choisissez de NE PAS remplacer ce fichier.</translation>
+        <source>If your computer is not outputting synthesized speech, then chances are Microsoft&apos;s Text-to-Speech engine wasn&apos;t installed on your computer.  It comes installed with Windows 2000 but may not come with other operating systems.  The installation is broken down into two steps. To install Microsoft&apos;s Text-to-Speech engine,  Click on the button in &quot;Step One&quot; and wait for it to totally finish before clicking on the button for &quot;Step Two.&quot;  If the installation tells you that you will be overwriting a file that is newer, then click on the option NOT to overwrite the file.</source>
+        <translation>Si votre ordinateur ne produit pas de synthèse vocale, c&apos;est sans doute que le moteur de synthèse vocale de Microsoft n&apos;y est pas installé. Il est fourni avec Windows 2000, mais pas forcément avec les autres systèmes. L&apos;installation se fait en deux étapes. Pour installer le moteur de synthèse vocale de Microsoft, cliquez sur le bouton de l&apos;«&#xa0;Étape 1&#xa0;» et attendez que tout soit terminé avant de cliquer sur le bouton de l&apos;«&#xa0;Étape 2&#xa0;». Si l&apos;installation vous prévient que vous allez remplacer un fichier plus récent, choisissez de NE PAS remplacer ce fichier.</translation>
     </message>
     <message>
         <source>Step One:  Install spchapi.exe</source>
-        <translation>Étape 1 : installer spchapi.exe</translation>
+        <translation>Étape 1&#xa0;: installer spchapi.exe</translation>
     </message>
     <message>
         <source>Install spchapi.exe</source>
@@ -995,20 +994,20 @@ Les autres réglages ont été enregistrés.</translation>
     </message>
     <message>
         <source>If you are prompted to restart the computer after Step One then restart the computer, come back to this screen and continue with Step Two.</source>
-        <translation>Si l'on vous demande de redémarrer l'ordinateur après l'étape 1, redémarrez-le, revenez à cet écran et passez à l'étape 2.</translation>
+        <translation>Si l&apos;on vous demande de redémarrer l&apos;ordinateur après l&apos;étape 1, redémarrez-le, revenez à cet écran et passez à l&apos;étape 2.</translation>
     </message>
     <message>
         <source>Step Two:  Install tv_enua.exe</source>
-        <translation>Étape 2 : installer tv_enua.exe</translation>
+        <translation>Étape 2&#xa0;: installer tv_enua.exe</translation>
     </message>
     <message>
         <source>Install tv_enua.exe</source>
         <translation>Installer tv_enua.exe</translation>
     </message>
     <message>
-        <source>If you are prompted to restart the computer after Step Two then restart the computer. After the computer is restarted, from the pulldown menu, click on "Speech" and then click on "Test Synthesized Speech" to make sure the the installation of Microsoft's Text-to-Speech was successful.</source>
-        <extracomment>"Speech" and "Test Synthesized Speech" are the menu and its item, as translated</extracomment>
-        <translation>Si l'on vous demande de redémarrer l'ordinateur après l'étape 2, redémarrez-le. Une fois l'ordinateur redémarré, cliquez dans le menu déroulant sur « Parole » puis sur « Tester la synthèse vocale » pour vérifier que la synthèse vocale de Microsoft est bien installée.</translation>
+        <source>If you are prompted to restart the computer after Step Two then restart the computer. After the computer is restarted, from the pulldown menu, click on &quot;Speech&quot; and then click on &quot;Test Synthesized Speech&quot; to make sure the the installation of Microsoft&apos;s Text-to-Speech was successful.</source>
+        <extracomment>&quot;Speech&quot; and &quot;Test Synthesized Speech&quot; are the menu and its item, as translated</extracomment>
+        <translation>Si l&apos;on vous demande de redémarrer l&apos;ordinateur après l&apos;étape 2, redémarrez-le. Une fois l&apos;ordinateur redémarré, cliquez dans le menu déroulant sur «&#xa0;Parole&#xa0;» puis sur «&#xa0;Tester la synthèse vocale&#xa0;» pour vérifier que la synthèse vocale de Microsoft est bien installée.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1030,23 +1029,23 @@ Les autres réglages ont été enregistrés.</translation>
         <translation>Tester la synthèse vocale</translation>
     </message>
     <message>
-        <source>Click the "Test" button.</source>
-        <extracomment>"Test" is the button below, as translated</extracomment>
-        <translation>Cliquez sur le bouton « Tester ».</translation>
+        <source>Click the &quot;Test&quot; button.</source>
+        <extracomment>&quot;Test&quot; is the button below, as translated</extracomment>
+        <translation>Cliquez sur le bouton «&#xa0;Tester&#xa0;».</translation>
     </message>
     <message>
         <source>Test</source>
         <translation>Tester</translation>
     </message>
     <message>
-        <source>If you do not hear the computer say the words "This is a test", then do the following:</source>
-        <extracomment>"This is a test" is what the Test button says, as translated</extracomment>
-        <translation>Si vous n'entendez pas l'ordinateur dire « Ceci est un test », faites ceci :</translation>
+        <source>If you do not hear the computer say the words &quot;This is a test&quot;, then do the following:</source>
+        <extracomment>&quot;This is a test&quot; is what the Test button says, as translated</extracomment>
+        <translation>Si vous n&apos;entendez pas l&apos;ordinateur dire «&#xa0;Ceci est un test&#xa0;», faites ceci&#xa0;:</translation>
     </message>
     <message>
-        <source>From the pulldown menu, click on Speech and then click on "Install Synthesized Speech"</source>
-        <extracomment>"Speech" and "Install Synthesized Speech" are the menu and its item, as translated</extracomment>
-        <translation>Dans le menu déroulant, cliquez sur Parole puis sur « Installer la synthèse vocale »</translation>
+        <source>From the pulldown menu, click on Speech and then click on &quot;Install Synthesized Speech&quot;</source>
+        <extracomment>&quot;Speech&quot; and &quot;Install Synthesized Speech&quot; are the menu and its item, as translated</extracomment>
+        <translation>Dans le menu déroulant, cliquez sur Parole puis sur «&#xa0;Installer la synthèse vocale&#xa0;»</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1062,27 +1061,27 @@ Les autres réglages ont été enregistrés.</translation>
     <name>GioShell</name>
     <message>
         <source>No application is set to open this file</source>
-        <translation>Aucune application n'est choisie pour ouvrir ce fichier</translation>
+        <translation>Aucune application n&apos;est choisie pour ouvrir ce fichier</translation>
     </message>
     <message>
         <source>The launcher names no Type</source>
-        <extracomment>"Type" is a key of a .desktop launcher; keep it as it is.</extracomment>
-        <translation>Le lanceur n'indique aucun Type</translation>
+        <extracomment>&quot;Type&quot; is a key of a .desktop launcher; keep it as it is.</extracomment>
+        <translation>Le lanceur n&apos;indique aucun Type</translation>
     </message>
     <message>
         <source>The launcher is of type %1, not an application</source>
-        <extracomment>%1 is the type the launcher names ("Link", "Directory").</extracomment>
-        <translation>Le lanceur est de type %1, ce n'est pas une application</translation>
+        <extracomment>%1 is the type the launcher names (&quot;Link&quot;, &quot;Directory&quot;).</extracomment>
+        <translation>Le lanceur est de type %1, ce n&apos;est pas une application</translation>
     </message>
     <message>
         <source>The program %1 is not installed</source>
         <extracomment>%1 is the name of the program.</extracomment>
-        <translation>Le programme %1 n'est pas installé</translation>
+        <translation>Le programme %1 n&apos;est pas installé</translation>
     </message>
     <message>
         <source>The launcher has no Exec line</source>
-        <extracomment>"Exec" is a key of a .desktop launcher; keep it as it is.</extracomment>
-        <translation>Le lanceur n'a pas de ligne Exec</translation>
+        <extracomment>&quot;Exec&quot; is a key of a .desktop launcher; keep it as it is.</extracomment>
+        <translation>Le lanceur n&apos;a pas de ligne Exec</translation>
     </message>
     <message>
         <source>The launcher cannot be started</source>
@@ -1094,12 +1093,12 @@ Les autres réglages ont été enregistrés.</translation>
     </message>
     <message>
         <source>The launcher has no [Desktop Entry] section</source>
-        <extracomment>"[Desktop Entry]" is the heading of a .desktop launcher; keep it as it is.</extracomment>
-        <translation>Le lanceur n'a pas de section [Desktop Entry]</translation>
+        <extracomment>&quot;[Desktop Entry]&quot; is the heading of a .desktop launcher; keep it as it is.</extracomment>
+        <translation>Le lanceur n&apos;a pas de section [Desktop Entry]</translation>
     </message>
     <message>
         <source>The link launcher has no URL</source>
-        <translation>Le lanceur de lien n'a pas d'URL</translation>
+        <translation>Le lanceur de lien n&apos;a pas d&apos;URL</translation>
     </message>
     <message>
         <source>The program cannot be started</source>
@@ -1107,18 +1106,18 @@ Les autres réglages ont été enregistrés.</translation>
     </message>
     <message>
         <source>No file was named</source>
-        <translation>Aucun fichier n'a été indiqué</translation>
+        <translation>Aucun fichier n&apos;a été indiqué</translation>
     </message>
     <message>
         <source>The file does not exist</source>
-        <translation>Le fichier n'existe pas</translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>GioTrash</name>
     <message>
         <source>The file could not be moved to the trash</source>
-        <translation>Le fichier n'a pas pu être placé dans la corbeille</translation>
+        <translation>Le fichier n&apos;a pas pu être placé dans la corbeille</translation>
     </message>
 </context>
 <context>
@@ -1144,8 +1143,8 @@ Les autres réglages ont été enregistrés.</translation>
         <translation>Vérifiez que chaque programme que vous voulez ajouter a un raccourci. Le raccourci doit se trouver sur votre bureau actuel ou dans un dossier. Pour savoir comment créer un raccourci, cliquez sur Démarrer &gt; Aide dans Windows et cherchez la marche à suivre pour créer un raccourci.</translation>
     </message>
     <message>
-        <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the "Shortcut to Launch" section.</source>
-        <translation>Ensuite, glissez-déposez le raccourci sur la cible. Les informations sur le raccourci apparaîtront dans la partie « Raccourci à lancer ».</translation>
+        <source>Next, drag and drop the shortcut onto the target.  The information about the shortcut will appear in the &quot;Shortcut to Launch&quot; section.</source>
+        <translation>Ensuite, glissez-déposez le raccourci sur la cible. Les informations sur le raccourci apparaîtront dans la partie «&#xa0;Raccourci à lancer&#xa0;».</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1156,36 +1155,36 @@ Les autres réglages ont été enregistrés.</translation>
         <translation>Ajouter des images</translation>
     </message>
     <message>
-        <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select "Copy."  This copies the picture to the clipboard.  Click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
-        <translation>Le plus simple pour obtenir une image est d'ouvrir le site web de l'éditeur du programme et d'y trouver une image qui représente bien le programme. Faites un clic droit sur l'image et choisissez « Copier ». L'image est alors copiée dans le presse-papiers. Cliquez sur le bouton « Coller une image du presse-papiers » dans la partie « Ajouter une image » et enregistrez l'image.</translation>
+        <source>The easiest way to create a graphic is to pull up the web site of the manufacturer of the program and find a picture that would best represent the program.  Right click on the picture and select &quot;Copy.&quot;  This copies the picture to the clipboard.  Click on the &quot;Paste a Graphic from the Clipboard&quot; button in the &quot;Add a Graphic&quot; section and save the picture.</source>
+        <translation>Le plus simple pour obtenir une image est d&apos;ouvrir le site web de l&apos;éditeur du programme et d&apos;y trouver une image qui représente bien le programme. Faites un clic droit sur l&apos;image et choisissez «&#xa0;Copier&#xa0;». L&apos;image est alors copiée dans le presse-papiers. Cliquez sur le bouton «&#xa0;Coller une image du presse-papiers&#xa0;» dans la partie «&#xa0;Ajouter une image&#xa0;» et enregistrez l&apos;image.</translation>
     </message>
     <message>
-        <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the "Alt-Print Screen" keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the "Paste a Graphic from the Clipboard" button in the "Add a Graphic" section and save the picture.</source>
-        <translation>Autre moyen simple : lancez le programme que vous voulez ajouter et, quand un écran qui le représente bien apparaît, appuyez en même temps sur les touches « Alt » et « Impr écran ». Ce qui est à l'écran est alors copié dans le presse-papiers. Cliquez ensuite sur le bouton « Coller une image du presse-papiers » dans la partie « Ajouter une image » et enregistrez l'image.</translation>
+        <source>Another easy way to capture a graphic is to actually run the program that you plan to add and when a screen appears that is a good representation of the program, press the &quot;Alt-Print Screen&quot; keys at the same time.  This captures what is on the screen to the clipboard.  Next click on the &quot;Paste a Graphic from the Clipboard&quot; button in the &quot;Add a Graphic&quot; section and save the picture.</source>
+        <translation>Autre moyen simple&#xa0;: lancez le programme que vous voulez ajouter et, quand un écran qui le représente bien apparaît, appuyez en même temps sur les touches «&#xa0;Alt&#xa0;» et «&#xa0;Impr écran&#xa0;». Ce qui est à l&apos;écran est alors copié dans le presse-papiers. Cliquez ensuite sur le bouton «&#xa0;Coller une image du presse-papiers&#xa0;» dans la partie «&#xa0;Ajouter une image&#xa0;» et enregistrez l&apos;image.</translation>
     </message>
     <message>
-        <source>The other way to add a graphic is to open up a folder where a graphic already exists using "My Computer" and then drag and drop the filename of the graphic onto the target.</source>
-        <translation>Vous pouvez aussi ouvrir, avec le « Poste de travail », un dossier où se trouve déjà une image, puis glisser-déposer le nom du fichier image sur la cible.</translation>
+        <source>The other way to add a graphic is to open up a folder where a graphic already exists using &quot;My Computer&quot; and then drag and drop the filename of the graphic onto the target.</source>
+        <translation>Vous pouvez aussi ouvrir, avec le «&#xa0;Poste de travail&#xa0;», un dossier où se trouve déjà une image, puis glisser-déposer le nom du fichier image sur la cible.</translation>
     </message>
     <message>
         <source>Tilemate gives you the option of using auditory scanning with either a pre-recorded wave file or computer synthesized speech.</source>
-        <translation>Tilemate vous permet d'utiliser le défilement auditif avec un fichier son enregistré à l'avance ou avec la synthèse vocale de l'ordinateur.</translation>
+        <translation>Tilemate vous permet d&apos;utiliser le défilement auditif avec un fichier son enregistré à l&apos;avance ou avec la synthèse vocale de l&apos;ordinateur.</translation>
     </message>
     <message>
-        <source>In order for the program to use a wave file, open up a folder where a wave file already exists using "My Computer" and then drag and drop the filename of the wave file onto the target.</source>
-        <translation>Pour que le programme utilise un fichier son, ouvrez avec le « Poste de travail » un dossier où se trouve déjà un fichier son, puis glissez-déposez le nom du fichier son sur la cible.</translation>
+        <source>In order for the program to use a wave file, open up a folder where a wave file already exists using &quot;My Computer&quot; and then drag and drop the filename of the wave file onto the target.</source>
+        <translation>Pour que le programme utilise un fichier son, ouvrez avec le «&#xa0;Poste de travail&#xa0;» un dossier où se trouve déjà un fichier son, puis glissez-déposez le nom du fichier son sur la cible.</translation>
     </message>
     <message>
-        <source>If you would like Tilemate to use computer synthesized speech, make sure the option "Synthesize Speech when there isn't a wave file" is selected from the "Other options" button.</source>
-        <translation>Si vous voulez que Tilemate utilise la synthèse vocale de l'ordinateur, vérifiez que l'option « Synthèse vocale quand il n'y a pas de fichier son » est choisie sous le bouton « Autres options ».</translation>
+        <source>If you would like Tilemate to use computer synthesized speech, make sure the option &quot;Synthesize Speech when there isn&apos;t a wave file&quot; is selected from the &quot;Other options&quot; button.</source>
+        <translation>Si vous voulez que Tilemate utilise la synthèse vocale de l&apos;ordinateur, vérifiez que l&apos;option «&#xa0;Synthèse vocale quand il n&apos;y a pas de fichier son&#xa0;» est choisie sous le bouton «&#xa0;Autres options&#xa0;».</translation>
     </message>
     <message>
-        <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the "Auditory Scanning" section.  Tilemate will use this entry first if it is populated.</source>
-        <translation>Quand la synthèse vocale est choisie, l'ordinateur prononce le nom du programme. Vous pouvez aussi taper une écriture phonétique dans la case de la partie « Défilement auditif ». Si elle est remplie, Tilemate l'utilise en priorité.</translation>
+        <source>When synthesized speech is chosen, the computer annunciates the Program Name.  You can optionally enter a phonetic spelling in the box found in the &quot;Auditory Scanning&quot; section.  Tilemate will use this entry first if it is populated.</source>
+        <translation>Quand la synthèse vocale est choisie, l&apos;ordinateur prononce le nom du programme. Vous pouvez aussi taper une écriture phonétique dans la case de la partie «&#xa0;Défilement auditif&#xa0;». Si elle est remplie, Tilemate l&apos;utilise en priorité.</translation>
     </message>
     <message>
-        <source>Click on the "Test Auditory Playback" button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn't working, Click on "Speech" from the pull-down menu and then select "Install Synthesized Speech."  You will be given instructions on how to install Microsoft's Text-to-Speech module.</source>
-        <translation>Cliquez sur le bouton « Tester l'annonce sonore » pour écouter le fichier son ou la synthèse vocale. Si la synthèse vocale ne fonctionne pas, cliquez sur « Parole » dans le menu déroulant, puis choisissez « Installer la synthèse vocale ». Vous y trouverez comment installer le module de synthèse vocale de Microsoft.</translation>
+        <source>Click on the &quot;Test Auditory Playback&quot; button to test playback of either the wave file or synthesized speech.  If Synthesized Speech isn&apos;t working, Click on &quot;Speech&quot; from the pull-down menu and then select &quot;Install Synthesized Speech.&quot;  You will be given instructions on how to install Microsoft&apos;s Text-to-Speech module.</source>
+        <translation>Cliquez sur le bouton «&#xa0;Tester l&apos;annonce sonore&#xa0;» pour écouter le fichier son ou la synthèse vocale. Si la synthèse vocale ne fonctionne pas, cliquez sur «&#xa0;Parole&#xa0;» dans le menu déroulant, puis choisissez «&#xa0;Installer la synthèse vocale&#xa0;». Vous y trouverez comment installer le module de synthèse vocale de Microsoft.</translation>
     </message>
 </context>
 <context>
@@ -1194,9 +1193,9 @@ Les autres réglages ont été enregistrés.</translation>
         <source>The user guide could not be opened.
 It is the file %1
 Open it with a web browser to read it.</source>
-        <extracomment>%1 is the user guide's path</extracomment>
-        <translation>Le guide d'utilisation n'a pas pu être ouvert.
-C'est le fichier %1
+        <extracomment>%1 is the user guide&apos;s path</extracomment>
+        <translation>Le guide d&apos;utilisation n&apos;a pas pu être ouvert.
+C&apos;est le fichier %1
 Ouvrez-le avec un navigateur web pour le lire.</translation>
     </message>
     <message>
@@ -1204,8 +1203,8 @@ Ouvrez-le avec un navigateur web pour le lire.</translation>
 It is the file %2
 Open it with a web browser to read it.</source>
         <extracomment>%1 says why the guide could not be opened, %2 is its path</extracomment>
-        <translation>Le guide d'utilisation n'a pas pu être ouvert (%1).
-C'est le fichier %2
+        <translation>Le guide d&apos;utilisation n&apos;a pas pu être ouvert (%1).
+C&apos;est le fichier %2
 Ouvrez-le avec un navigateur web pour le lire.</translation>
     </message>
 </context>
@@ -1267,25 +1266,25 @@ Ouvrez-le avec un navigateur web pour le lire.</translation>
     <message>
         <source>Starts the desktop file %1 at login</source>
         <extracomment>The comment the desktop shows beside its entry for starting programs at login. %1 is the name of the desktop file.</extracomment>
-        <translation>Lance le fichier de bureau %1 à l'ouverture de session</translation>
+        <translation>Lance le fichier de bureau %1 à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Tilemate could not set %1 to start at login, because it could not write %2 (%3).
 Check that you may write to this folder; nothing was changed.</source>
         <extracomment>%1 is the name of the desktop file, %2 the path of the login entry, %3 why it could not be written.</extracomment>
-        <translation>Tilemate n'a pas pu faire démarrer %1 à l'ouverture de session, car il n'a pas pu écrire %2 (%3).
-Vérifiez que vous pouvez écrire dans ce dossier ; rien n'a été modifié.</translation>
+        <translation>Tilemate n&apos;a pas pu faire démarrer %1 à l&apos;ouverture de session, car il n&apos;a pas pu écrire %2 (%3).
+Vérifiez que vous pouvez écrire dans ce dossier&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>the folder could not be made</source>
         <extracomment>Why the login entry could not be written.</extracomment>
-        <translation>le dossier n'a pas pu être créé</translation>
+        <translation>le dossier n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>Tilemate could not stop starting a desktop file at login, because it could not remove %1 (%2).
 Check that you may change this folder.</source>
         <extracomment>%1 is the path of the login entry, %2 why it could not be removed.</extracomment>
-        <translation>Tilemate n'a pas pu arrêter le lancement d'un fichier de bureau à l'ouverture de session, car il n'a pas pu supprimer %1 (%2).
+        <translation>Tilemate n&apos;a pas pu arrêter le lancement d&apos;un fichier de bureau à l&apos;ouverture de session, car il n&apos;a pas pu supprimer %1 (%2).
 Vérifiez que vous pouvez modifier ce dossier.</translation>
     </message>
 </context>
@@ -1293,7 +1292,7 @@ Vérifiez que vous pouvez modifier ce dossier.</translation>
     <name>PageChoosers</name>
     <message>
         <source>Pictures (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.png *.PNG".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.png *.PNG&quot;.</extracomment>
         <translation>Images (%1)</translation>
     </message>
     <message>
@@ -1302,7 +1301,7 @@ Vérifiez que vous pouvez modifier ce dossier.</translation>
     </message>
     <message>
         <source>Wave files (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.wav *.WAV".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.wav *.WAV&quot;.</extracomment>
         <translation>Fichiers son (%1)</translation>
     </message>
     <message>
@@ -1311,7 +1310,7 @@ Vérifiez que vous pouvez modifier ce dossier.</translation>
     </message>
     <message>
         <source>Desktop files (%1)</source>
-        <extracomment>A file window's filter: %1 is the file name patterns, such as "*.swd *.SWD".</extracomment>
+        <extracomment>A file window&apos;s filter: %1 is the file name patterns, such as &quot;*.swd *.SWD&quot;.</extracomment>
         <translation>Fichiers de bureau (%1)</translation>
     </message>
     <message>
@@ -1320,26 +1319,26 @@ Vérifiez que vous pouvez modifier ce dossier.</translation>
     </message>
     <message>
         <source>No installed programs were found</source>
-        <translation>Aucun programme installé n'a été trouvé</translation>
+        <translation>Aucun programme installé n&apos;a été trouvé</translation>
     </message>
 </context>
 <context>
     <name>PastePanel</name>
     <message>
         <source>The Clipboard did not contain a picture</source>
-        <translation>Le presse-papiers ne contenait pas d'image</translation>
+        <translation>Le presse-papiers ne contenait pas d&apos;image</translation>
     </message>
     <message>
         <source>The picture on the Clipboard is too large to paste: it is %1 × %2 pixels, and a pasted picture can have at most 8000 × 8000 (64 million pixels).
 Copy a smaller picture.</source>
-        <extracomment>%1 and %2 are the picture's width and height in pixels.</extracomment>
-        <translation>L'image du presse-papiers est trop grande pour être collée : elle fait %1 × %2 pixels, et une image collée peut faire au plus 8000 × 8000 (64 millions de pixels).
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>L&apos;image du presse-papiers est trop grande pour être collée&#xa0;: elle fait %1 × %2 pixels, et une image collée peut faire au plus 8000 × 8000 (64 millions de pixels).
 Copiez une image plus petite.</translation>
     </message>
     <message>
         <source>The picture on the Clipboard could not be read (%1).</source>
         <extracomment>%1 is the reason the picture reader gives.</extracomment>
-        <translation>L'image du presse-papiers n'a pas pu être lue (%1).</translation>
+        <translation>L&apos;image du presse-papiers n&apos;a pas pu être lue (%1).</translation>
     </message>
     <message>
         <source>Save a Pasted Graphic</source>
@@ -1347,11 +1346,11 @@ Copiez une image plus petite.</translation>
     </message>
     <message>
         <source>Enter a meaningful name for your pasted graphic without an extension or you can just use the automatically generated name.  The extenstion .bmp will be added automatically.</source>
-        <translation>Tapez un nom parlant pour l'image collée, sans extension, ou gardez simplement le nom proposé. L'extension .bmp sera ajoutée automatiquement.</translation>
+        <translation>Tapez un nom parlant pour l&apos;image collée, sans extension, ou gardez simplement le nom proposé. L&apos;extension .bmp sera ajoutée automatiquement.</translation>
     </message>
     <message>
         <source>Name of the pasted graphic</source>
-        <translation>Nom de l'image collée</translation>
+        <translation>Nom de l&apos;image collée</translation>
     </message>
     <message>
         <source>Graphic to be Saved</source>
@@ -1373,34 +1372,34 @@ Copiez une image plus petite.</translation>
     <message>
         <source>Warning: File already exists.
 Click Yes to Continue, Click No to Cancel</source>
-        <translation>Attention : le fichier existe déjà.
+        <translation>Attention&#xa0;: le fichier existe déjà.
 Cliquez sur Oui pour continuer, sur Non pour annuler</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1:
 %2
 Nothing was written.</source>
-        <extracomment>%1 is the picture file's path, %2 the reason.</extracomment>
-        <translation>L'image n'a pas pu être enregistrée sous %1 :
+        <extracomment>%1 is the picture file&apos;s path, %2 the reason.</extracomment>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1&#xa0;:
 %2
-Rien n'a été écrit.</translation>
+Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
-        <source>The name "%1" cannot be used for a picture file.
+        <source>The name &quot;%1&quot; cannot be used for a picture file.
 Type a shorter name.</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un fichier image.
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un fichier image.
 Tapez un nom plus court.</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a picture file.
-Type a name that does not start with a dot, without ".." and without any of these characters: \ / : * ? " &lt; &gt; |</source>
+        <source>The name &quot;%1&quot; cannot be used for a picture file.
+Type a name that does not start with a dot, without &quot;..&quot; and without any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
         <extracomment>%1 is the name typed for the picture file.</extracomment>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un fichier image.
-Tapez un nom qui ne commence pas par un point, sans « .. » et sans aucun de ces caractères : \ / : * ? " &lt; &gt; |</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un fichier image.
+Tapez un nom qui ne commence pas par un point, sans «&#xa0;..&#xa0;» et sans aucun de ces caractères&#xa0;: \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1410,7 @@ Tapez un nom qui ne commence pas par un point, sans « .. » et sans aucun de 
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Search programs</source>
@@ -1423,8 +1422,8 @@ Tapez un nom qui ne commence pas par un point, sans « .. » et sans aucun de 
     </message>
     <message>
         <source>%1 (runs in a terminal)</source>
-        <extracomment>%1 is a program's name.</extracomment>
-        <translation>%1 (s'exécute dans un terminal)</translation>
+        <extracomment>%1 is a program&apos;s name.</extracomment>
+        <translation>%1 (s&apos;exécute dans un terminal)</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -1439,23 +1438,23 @@ Tapez un nom qui ne commence pas par un point, sans « .. » et sans aucun de 
     <name>ProgramEntry</name>
     <message>
         <source>every name for it is taken</source>
-        <extracomment>Why a program's picture could not be saved; shown inside a longer message.</extracomment>
+        <extracomment>Why a program&apos;s picture could not be saved; shown inside a longer message.</extracomment>
         <translation>tous les noms possibles sont déjà pris</translation>
     </message>
     <message>
-        <source>The picture for %1 could not be made: its icon "%2" could not be loaded.
+        <source>The picture for %1 could not be made: its icon &quot;%2&quot; could not be loaded.
 The page keeps the checkerboard; drop or choose a picture for it.</source>
-        <extracomment>%1 is the program's name, %2 the name of its icon.</extracomment>
-        <translation>L'image de %1 n'a pas pu être créée : son icône « %2 » n'a pas pu être chargée.
-La page garde le damier ; déposez ou choisissez une image pour elle.</translation>
+        <extracomment>%1 is the program&apos;s name, %2 the name of its icon.</extracomment>
+        <translation>L&apos;image de %1 n&apos;a pas pu être créée&#xa0;: son icône «&#xa0;%2&#xa0;» n&apos;a pas pu être chargée.
+La page garde le damier&#xa0;; déposez ou choisissez une image pour elle.</translation>
     </message>
     <message>
         <source>The picture for %1 could not be saved in the program folder
 %2
 (%3).
 The page keeps the checkerboard.</source>
-        <extracomment>%1 is the program's name, %2 the program folder, %3 why the picture could not be saved.</extracomment>
-        <translation>L'image de %1 n'a pas pu être enregistrée dans le dossier du programme
+        <extracomment>%1 is the program&apos;s name, %2 the program folder, %3 why the picture could not be saved.</extracomment>
+        <translation>L&apos;image de %1 n&apos;a pas pu être enregistrée dans le dossier du programme
 %2
 (%3).
 La page garde le damier.</translation>
@@ -1472,22 +1471,22 @@ Desktop files cannot be saved there until it can; what is there can still be run
         <translation>Tilemate ne peut pas écrire dans son dossier de données
 %1
 (%2).
-Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas possible ; ce qui s'y trouve peut toujours être lancé.</translation>
+Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas possible&#xa0;; ce qui s&apos;y trouve peut toujours être lancé.</translation>
     </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <extracomment>Why Tilemate cannot write in its data folder: %1 is a file it was copying there.</extracomment>
-        <translation>le dossier de %1 n'a pas pu être créé</translation>
+        <translation>le dossier de %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>%1 could not be copied there: %2</source>
         <extracomment>Why Tilemate cannot write in its data folder: %1 is a file it was copying there, %2 why.</extracomment>
-        <translation>%1 n'a pas pu y être copié : %2</translation>
+        <translation>%1 n&apos;a pas pu y être copié&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no home folder</source>
         <extracomment>Why Tilemate cannot write in its data folder.</extracomment>
-        <translation>il n'y a pas de dossier personnel</translation>
+        <translation>il n&apos;y a pas de dossier personnel</translation>
     </message>
     <message>
         <source>it cannot be created</source>
@@ -1518,14 +1517,14 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
 <context>
     <name>RunController</name>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <extracomment>%1 is the path of the file the entry starts.</extracomment>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Tilemate was not able to run %1</source>
         <extracomment>%1 is the name of the entry.</extracomment>
-        <translation>Tilemate n'a pas pu lancer %1</translation>
+        <translation>Tilemate n&apos;a pas pu lancer %1</translation>
     </message>
 </context>
 <context>
@@ -1533,22 +1532,22 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <message>
         <source>Desktop Filename = %1    Scan Type = Step Scanning with 2 switches.    The %2 scans and any other key will launch the program</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 the scan key.</extracomment>
-        <translation>Fichier de bureau = %1    Type de défilement = Défilement pas à pas avec 2 contacteurs.    Défilement : %2 ; toute autre touche lancera le programme</translation>
+        <translation>Fichier de bureau = %1    Type de défilement = Défilement pas à pas avec 2 contacteurs.    Défilement&#xa0;: %2&#xa0;; toute autre touche lancera le programme</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Scan Type = Timed Scanning.    Scanning Rate = %2 seconds.   Pressing any key will launch the program</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.</extracomment>
-        <translation>Fichier de bureau = %1    Type de défilement = Défilement automatique.    Intervalle de défilement = %2 secondes.   Une pression sur n'importe quelle touche lancera le programme</translation>
+        <translation>Fichier de bureau = %1    Type de défilement = Défilement automatique.    Intervalle de défilement = %2 secondes.   Une pression sur n&apos;importe quelle touche lancera le programme</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Scan Type = Step Scanning with 1 switch.   Pressing any key will scan.    Waiting %2 seconds will run the program.</source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file, %2 whole seconds.</extracomment>
-        <translation>Fichier de bureau = %1    Type de défilement = Défilement pas à pas avec 1 contacteur.   Une pression sur n'importe quelle touche fait défiler.    Attendre %2 secondes lancera le programme.</translation>
+        <translation>Fichier de bureau = %1    Type de défilement = Défilement pas à pas avec 1 contacteur.   Une pression sur n&apos;importe quelle touche fait défiler.    Attendre %2 secondes lancera le programme.</translation>
     </message>
     <message>
         <source>Desktop Filename = %1    Program launched by clicking the mouse or pressing a touch screen directly on the program.  </source>
         <extracomment>The information line under the tiles: %1 is the name of the desktop file.</extracomment>
-        <translation>Fichier de bureau = %1    Programme lancé d'un clic de souris ou d'un appui sur l'écran tactile, directement sur le programme.  </translation>
+        <translation>Fichier de bureau = %1    Programme lancé d&apos;un clic de souris ou d&apos;un appui sur l&apos;écran tactile, directement sur le programme.  </translation>
     </message>
     <message>
         <source>Desktop Filename = %1</source>
@@ -1560,7 +1559,7 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <name>RunMode</name>
     <message>
         <source>No files were found to run</source>
-        <translation>Aucun fichier à lancer n'a été trouvé</translation>
+        <translation>Aucun fichier à lancer n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Please choose a Scanning File</source>
@@ -1570,13 +1569,13 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
         <source>The Graphic File %1 could not be read for entry %2 (%3)
  The graphic will be substituted with a checkerboard</source>
         <extracomment>%1 is the path of the picture, %2 the name of the entry, %3 why the picture could not be read.</extracomment>
-        <translation>Le fichier image %1 n'a pas pu être lu pour l'entrée %2 (%3)
- L'image sera remplacée par un damier</translation>
+        <translation>Le fichier image %1 n&apos;a pas pu être lu pour l&apos;entrée %2 (%3)
+ L&apos;image sera remplacée par un damier</translation>
     </message>
     <message>
         <source>The checkerboard picture %1 is missing or damaged; Tilemate draws its own instead.</source>
         <extracomment>%1 is the path of the picture.</extracomment>
-        <translation>L'image du damier %1 est absente ou endommagée ; Tilemate dessine la sienne à la place.</translation>
+        <translation>L&apos;image du damier %1 est absente ou endommagée&#xa0;; Tilemate dessine la sienne à la place.</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1599,14 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
         <source>Press the switch to close this message.</source>
         <extracomment>Read aloud after a message.</extracomment>
         <translation>Appuyez sur le contacteur pour fermer ce message.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keep holding Esc: the run screen closes in %n second(s).</source>
+        <extracomment>Shown over a locked run while the carer holds Esc; %n is the number of seconds still to hold it.</extracomment>
+        <translation>
+            <numerusform>Continuez à tenir Échap : l&apos;écran d&apos;utilisation se ferme dans %n seconde.</numerusform>
+            <numerusform>Continuez à tenir Échap : l&apos;écran d&apos;utilisation se ferme dans %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1641,7 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <name>SettingsMenu</name>
     <message>
         <source>Coming back from a program needs an X11 session; this one cannot watch the switch while another program is in front.</source>
-        <translation>Le retour depuis un programme a besoin d'une session X11 ; celle-ci ne peut pas surveiller le contacteur quand un autre programme est au premier plan.</translation>
+        <translation>Le retour depuis un programme a besoin d&apos;une session X11&#xa0;; celle-ci ne peut pas surveiller le contacteur quand un autre programme est au premier plan.</translation>
     </message>
 </context>
 <context>
@@ -1645,7 +1652,7 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <extracomment>A slider's value from 2 to 10 seconds; 1 is "1 second".</extracomment>
+        <extracomment>A slider&apos;s value from 2 to 10 seconds; 1 is &quot;1 second&quot;.</extracomment>
         <translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
@@ -1702,7 +1709,7 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     </message>
     <message>
         <source>This option defines the key that will be used to scan from one selection to the next.  Pressing any other key except for the one selected below will run the selection.</source>
-        <translation>Ce réglage définit la touche qui fait passer d'un choix au suivant. Une pression sur n'importe quelle autre touche que celle choisie ci-dessous lance le choix.</translation>
+        <translation>Ce réglage définit la touche qui fait passer d&apos;un choix au suivant. Une pression sur n&apos;importe quelle autre touche que celle choisie ci-dessous lance le choix.</translation>
     </message>
     <message>
         <source>Other Options</source>
@@ -1761,8 +1768,8 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
         <translation>Parole avec fichiers son</translation>
     </message>
     <message>
-        <source>Synthesize Speech when there isn't a wave file</source>
-        <translation>Synthèse vocale quand il n'y a pas de fichier son</translation>
+        <source>Synthesize Speech when there isn&apos;t a wave file</source>
+        <translation>Synthèse vocale quand il n&apos;y a pas de fichier son</translation>
     </message>
     <message>
         <source>No Speech</source>
@@ -1772,9 +1779,9 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
 <context>
     <name>Sound</name>
     <message>
-        <source>Could't find file %1</source>
+        <source>Could&apos;t find file %1</source>
         <extracomment>%1 is the path of a sound file that is not there</extracomment>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,7 +1793,7 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     </message>
     <message>
         <source>Keypad %1</source>
-        <extracomment>A key of the numeric keypad; %1 is the key's name</extracomment>
+        <extracomment>A key of the numeric keypad; %1 is the key&apos;s name</extracomment>
         <translation>Pavé numérique %1</translation>
     </message>
     <message>
@@ -1808,16 +1815,16 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     </message>
     <message>
         <source>Mouse button %1</source>
-        <extracomment>%1 is the mouse button's number</extracomment>
+        <extracomment>%1 is the mouse button&apos;s number</extracomment>
         <translation>Bouton de souris %1</translation>
     </message>
     <message>
         <source>Listening: press the switch.</source>
-        <translation>À l'écoute : appuyez sur le contacteur.</translation>
+        <translation>À l&apos;écoute&#xa0;: appuyez sur le contacteur.</translation>
     </message>
     <message>
         <source>Not listening: click here or Tab to here.</source>
-        <translation>Pas à l'écoute : cliquez ici ou venez ici avec Tab.</translation>
+        <translation>Pas à l&apos;écoute&#xa0;: cliquez ici ou venez ici avec Tab.</translation>
     </message>
     <message>
         <source>Try your switch</source>
@@ -1825,11 +1832,11 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     </message>
     <message>
         <source>Press the switch or click here; each press is listed with how long it was held</source>
-        <translation>Appuyez sur le contacteur ou cliquez ici ; chaque appui est affiché avec sa durée</translation>
+        <translation>Appuyez sur le contacteur ou cliquez ici&#xa0;; chaque appui est affiché avec sa durée</translation>
     </message>
     <message>
         <source>Click here, or move here with Tab and press the switch. Each press shows how long it was held, the time since the press before, and whether the times set above would take it. Tab leaves this area.</source>
-        <translation>Cliquez ici, ou venez ici avec Tab, et appuyez sur le contacteur. Chaque appui indique combien de temps il a été maintenu, le temps écoulé depuis l'appui précédent et si les durées réglées ci-dessus le retiendraient. Tab quitte cette zone.</translation>
+        <translation>Cliquez ici, ou venez ici avec Tab, et appuyez sur le contacteur. Chaque appui indique combien de temps il a été maintenu, le temps écoulé depuis l&apos;appui précédent et si les durées réglées ci-dessus le retiendraient. Tab quitte cette zone.</translation>
     </message>
     <message>
         <source>Presses tried</source>
@@ -1837,12 +1844,12 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     </message>
     <message>
         <source>%1, button %2 (the scan key)</source>
-        <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
+        <extracomment>A controller&apos;s button: %1 is the controller&apos;s name, %2 the button&apos;s number</extracomment>
         <translation>%1, bouton %2 (la touche de défilement)</translation>
     </message>
     <message>
         <source>%1, button %2 (any other key)</source>
-        <extracomment>A controller's button: %1 is the controller's name, %2 the button's number</extracomment>
+        <extracomment>A controller&apos;s button: %1 is the controller&apos;s name, %2 the button&apos;s number</extracomment>
         <translation>%1, bouton %2 (toute autre touche)</translation>
     </message>
     <message>
@@ -1853,25 +1860,25 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <message>
         <source>Held %1, %2 after the press before.</source>
         <extracomment>%1 is how long the switch was held, %2 the time since the press before</extracomment>
-        <translation>Maintenu %1, %2 après l'appui précédent.</translation>
+        <translation>Maintenu %1, %2 après l&apos;appui précédent.</translation>
     </message>
     <message>
         <source>Acceptance time: taken.</source>
-        <translation>Temps d'acceptation : retenu.</translation>
+        <translation>Temps d&apos;acceptation&#xa0;: retenu.</translation>
     </message>
     <message>
         <source>Acceptance time: ignored, shorter than %1.</source>
         <extracomment>%1 is the acceptance time set</extracomment>
-        <translation>Temps d'acceptation : ignoré, plus court que %1.</translation>
+        <translation>Temps d&apos;acceptation&#xa0;: ignoré, plus court que %1.</translation>
     </message>
     <message>
         <source>Lock-out: taken.</source>
-        <translation>Blocage : retenu.</translation>
+        <translation>Blocage&#xa0;: retenu.</translation>
     </message>
     <message>
         <source>Lock-out: ignored, within %1 of a program starting.</source>
         <extracomment>%1 is the lock-out time set</extracomment>
-        <translation>Blocage : ignoré, moins de %1 après le lancement d'un programme.</translation>
+        <translation>Blocage&#xa0;: ignoré, moins de %1 après le lancement d&apos;un programme.</translation>
     </message>
     <message>
         <source>Switch down...</source>
@@ -1880,19 +1887,19 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <message>
         <source>%1: %2</source>
         <extracomment>One press tried: %1 is the key or button pressed, %2 what became of the press</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TilePictures</name>
     <message>
         <source>the picture is damaged</source>
-        <translation>l'image est endommagée</translation>
+        <translation>l&apos;image est endommagée</translation>
     </message>
     <message>
         <source>the picture is too large (%1 × %2 pixels)</source>
-        <extracomment>%1 and %2 are the picture's width and height</extracomment>
-        <translation>l'image est trop grande (%1 × %2 pixels)</translation>
+        <extracomment>%1 and %2 are the picture&apos;s width and height</extracomment>
+        <translation>l&apos;image est trop grande (%1 × %2 pixels)</translation>
     </message>
     <message>
         <source>cancelled</source>
@@ -1904,7 +1911,7 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <name>TimingBar</name>
     <message>
         <source>Time running</source>
-        <translation>Temps qui s'écoule</translation>
+        <translation>Temps qui s&apos;écoule</translation>
     </message>
 </context>
 <context>
@@ -1912,43 +1919,43 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
     <message>
         <source>The settings file %1 could not be read (%2), so Tilemate uses its defaults.</source>
         <extracomment>%1 is the path of the settings file, %2 why it could not be read.</extracomment>
-        <translation>Le fichier de réglages %1 n'a pas pu être lu (%2) : Tilemate utilise donc ses réglages par défaut.</translation>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu (%2)&#xa0;: Tilemate utilise donc ses réglages par défaut.</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1
 (%2)
 Check that this folder exists and that you may write to it; the settings shown have not been saved.</source>
         <extracomment>%1 is the path of the settings file, %2 why it could not be written.</extracomment>
-        <translation>Les réglages n'ont pas pu être enregistrés dans %1
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1
 (%2)
-Vérifiez que ce dossier existe et que vous pouvez y écrire ; les réglages affichés n'ont pas été enregistrés.</translation>
+Vérifiez que ce dossier existe et que vous pouvez y écrire&#xa0;; les réglages affichés n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
         <extracomment>Why the settings could not be saved.</extracomment>
-        <translation>son dossier n'a pas pu être créé</translation>
+        <translation>son dossier n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
     <name>XcbSwitchWatch</name>
     <message>
         <source>There is no X11 display to watch the switch on.</source>
-        <translation>Il n'y a pas d'affichage X11 sur lequel surveiller le contacteur.</translation>
+        <translation>Il n&apos;y a pas d&apos;affichage X11 sur lequel surveiller le contacteur.</translation>
     </message>
     <message>
         <source>The X11 display has no XInput 2, which watching the switch needs.</source>
-        <translation>L'affichage X11 n'a pas XInput 2, dont la surveillance du contacteur a besoin.</translation>
+        <translation>L&apos;affichage X11 n&apos;a pas XInput 2, dont la surveillance du contacteur a besoin.</translation>
     </message>
     <message>
         <source>The connection to the X11 display was lost.</source>
-        <translation>La connexion à l'affichage X11 a été perdue.</translation>
+        <translation>La connexion à l&apos;affichage X11 a été perdue.</translation>
     </message>
 </context>
 <context>
     <name>XcbWindowControl</name>
     <message>
         <source>There is no X11 display whose windows could be brought forward.</source>
-        <translation>Il n'y a pas d'affichage X11 dont les fenêtres pourraient être ramenées au premier plan.</translation>
+        <translation>Il n&apos;y a pas d&apos;affichage X11 dont les fenêtres pourraient être ramenées au premier plan.</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,14 @@
 // for three seconds, in simulated time.
 #include "MainWindowFixture.h"
 #include "document/DesktopFileFormat.h"
+#include "platform/Language.h"
 #include "run/RunMode.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -59,9 +61,16 @@ struct Window : MainWindowFixture {
 class TestLockedRun : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // English as the program speaks it: with its plural forms.
+        Language::installTranslations(*qApp, QStringLiteral("en"), {QStringLiteral(TILEMATE_PROGRAM_DIR "/translations")});
+    }
     void aLockedRunHasNoWayOutButEsc();
     void escHeldThreeSecondsReturnsToTheBanner();
     void anUnlockedRunIsAsItWas();
+    void theKeyboardIsHeldWhileALockedRunIsInFront();
+    void theCarerHoldingEscSeesTheSecondsLeft();
 };
 
 void TestLockedRun::aLockedRunHasNoWayOutButEsc()
@@ -144,6 +153,97 @@ void TestLockedRun::anUnlockedRunIsAsItWas()
     w.run().applyUserSettings(settings);
     QVERIFY(w.menuBarShown());
     QVERIFY(w.form->close());
+}
+
+// The locked run holds the keyboard while it is in front, so no key the window manager binds reaches the window
+// manager; a started program in front gets its keys, and the run holds them again once it is back. Another
+// client holding the keyboard is waited out.
+void TestLockedRun::theKeyboardIsHeldWhileALockedRunIsInFront()
+{
+    Window w;
+    const QString grab = QStringLiteral("keyboard.grab %1").arg(w.form->winId());
+    const auto keyboard = [&] {
+        QCoreApplication::processEvents();
+        QStringList calls = w.log.calls.filter(QStringLiteral("keyboard."));
+        w.log.calls.clear();
+        return calls;
+    };
+    w.start(true);
+    QCOMPARE(keyboard(), QStringList{grab});
+
+    // A program started from the run comes in front: the run lets go; back in front, it holds them again.
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(keyboard(), QStringList{"keyboard.release"});
+    QApplication::setActiveWindow(w.form.get());
+    QCOMPARE(keyboard(), QStringList{grab});
+
+    // Another client holds the keyboard for a while: the run tries again until it has it.
+    QApplication::setActiveWindow(nullptr);
+    keyboard();
+    w.keyboardGrab.refusals = 3;
+    QApplication::setActiveWindow(w.form.get());
+    QCoreApplication::processEvents();
+    auto* retry = w.form->findChild<QTimer*>(QStringLiteral("LockGrabRetry"));
+    QVERIFY(retry);
+    for (int i = 0; i < 5 && !w.keyboardGrab.held; ++i) {
+        QVERIFY(retry->isActive());
+        QMetaObject::invokeMethod(retry, "timeout");
+    }
+    QCOMPARE(keyboard(), (QStringList{"keyboard.refused", "keyboard.refused", "keyboard.refused", grab}));
+    QVERIFY(!retry->isActive());
+    QVERIFY(w.messages.texts().isEmpty()); // nothing is said of it
+
+    // Unlocked while up, and left for the banner: the keyboard goes back at once.
+    UserSettings settings;
+    w.run().applyUserSettings(settings);
+    QCOMPARE(keyboard(), QStringList{"keyboard.release"});
+    settings.run.locked = true;
+    w.run().applyUserSettings(settings);
+    QCOMPARE(keyboard(), QStringList{grab});
+    w.key(QEvent::KeyPress, Qt::Key_Escape);
+    w.wait(3000ms);
+    QCOMPARE(w.form->mode(), ModeHost::Mode::Banner);
+    QCOMPARE(keyboard(), QStringList{"keyboard.release"});
+    QVERIFY(!w.keyboardGrab.held);
+
+    // An unlocked run never holds it.
+    Window unlocked;
+    unlocked.start(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(unlocked.log.calls.filter(QStringLiteral("keyboard.")), QStringList());
+}
+
+// While Esc is held in a locked run, a band tells the carer how long is left, and goes when Esc is let go. A
+// hold under way when the keyboard changes hands (a program comes in front) counts for nothing.
+void TestLockedRun::theCarerHoldingEscSeesTheSecondsLeft()
+{
+    Window w;
+    w.start(true);
+    QLabel* band = w.form->findChild<QLabel*>(QStringLiteral("LabelEscHold"));
+    QVERIFY(band && !band->isVisible());
+    w.key(QEvent::KeyPress, Qt::Key_Escape);
+    QVERIFY(band->isVisible());
+    QCOMPARE(band->text(), QStringLiteral("Keep holding Esc: the run screen closes in 3 seconds."));
+    w.wait(2100ms);
+    auto* countdown = w.form->findChild<QTimer*>(QStringLiteral("EscCountdown"));
+    QVERIFY(countdown && countdown->isActive());
+    QMetaObject::invokeMethod(countdown, "timeout");
+    QCOMPARE(band->text(), QStringLiteral("Keep holding Esc: the run screen closes in 1 second."));
+    QCOMPARE(band->accessibleName(), band->text());
+    w.key(QEvent::KeyRelease, Qt::Key_Escape);
+    QVERIFY(!band->isVisible());
+    QVERIFY(w.run().isLive());
+
+    // Held again, and then a program comes in front: the hold is over, whatever comes after.
+    w.key(QEvent::KeyPress, Qt::Key_Escape);
+    QVERIFY(band->isVisible());
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(!band->isVisible());
+    QApplication::setActiveWindow(w.form.get());
+    QCoreApplication::processEvents();
+    w.wait(3000ms);
+    QVERIFY(w.run().isLive());
 }
 
 QTEST_MAIN(TestLockedRun)

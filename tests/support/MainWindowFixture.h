@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallLog.h"
+#include "FakeKeyboardGrab.h"
 #include "FakeShell.h"
 #include "FakeSoundOutput.h"
 #include "FakeSpeechSynth.h"
@@ -30,6 +31,7 @@ struct MainWindowFixture {
     FakeTrash trash{&log};
     FakeSwitchWatch switchWatch;
     FakeWindowControl windowManager{&log};
+    FakeKeyboardGrab keyboardGrab{&log};
     int exits = 0;
     std::unique_ptr<Form1> form;
 
@@ -49,6 +51,7 @@ struct MainWindowFixture {
         s.joysticks = joysticks;
         s.switchWatch = &switchWatch;
         s.windows = &windowManager;
+        s.keyboardGrab = &keyboardGrab;
         s.language = language;
         form = std::make_unique<Form1>(s);
         form->setExitHandler([this] { ++exits; });
