@@ -29,8 +29,10 @@ drag() {
   "$dragsource" "$1" > "$work/drag.log" 2>&1 &
   last_source=$!
   pids+=($last_source)
-  local sw
-  sw=$(timeout 10 xdotool search --sync --onlyvisible --pid "$last_source" | head -n1) ||
+  # Looked for again on every try: the window manager may still be taking the last source's frame down, and a
+  # search that meets a window as it goes fails instead of going on.
+  sw=""
+  wait_for 10 eval 'sw=$(xdotool search --onlyvisible --pid "$last_source" 2>/dev/null | head -n1); [[ -n "$sw" ]]' ||
     fail "no drag source for $1"
   xdotool windowmove --sync "$sw" 0 0 || true
   sleep 0.3
