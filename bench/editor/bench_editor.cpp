@@ -85,6 +85,9 @@ int measure(const QString& folder, const QString& way)
         return 1;
     std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %.2f %.2f\n", ms, all, longestStall, cpu, before, after,
                 total / (Entries - 1), worst);
+    // The thumbnails this open asked for, which the program makes while nothing else runs and which the
+    // "thumbnails kept" open reads: kept before the process ends, as they are in a run that stays up.
+    ThumbnailCache::waitForKeeping();
     return 0;
 }
 } // namespace

@@ -98,6 +98,9 @@ int measure(const QString& folder, const QString& way)
         waited = double(timer.nsecsElapsed()) / 1e6;
     }
     std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", open, all, longestStall, before, peak, waited);
+    // The thumbnails this open asked for, which the program makes while nothing else runs and which the
+    // "thumbnails kept" open reads: kept before the process ends, as they are in a run that stays up.
+    ThumbnailCache::waitForKeeping();
     return 0;
 }
 } // namespace
