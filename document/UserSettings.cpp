@@ -1,5 +1,6 @@
 #include "document/UserSettings.h"
 
+#include "document/IniLines.h"
 #include "platform/FileAccess.h"
 #include "platform/Language.h"
 
@@ -8,10 +9,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <span>
+#include <variant>
 
 namespace {
 using UserSettingsRange::Range;
@@ -25,214 +27,118 @@ constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 // No value of ours is anywhere near this long; a longer one is not even looked at.
 constexpr qsizetype MaxValueBytes = 256;
 
-QByteArray keyOf(const QByteArray& group, const QByteArray& key)
-{
-    return group + '/' + key;
-}
+// The kinds of value a setting holds, each with its place in UserSettings.
+struct Whole {
+    int& (*of)(UserSettings&);
+    Range range;
+};
+struct Truth {
+    bool& (*of)(UserSettings&);
+};
+struct Name {
+    QString& (*of)(UserSettings&);
+    bool (*plausible)(const QString&); // empty is always allowed: the default's own meaning
+};
+struct Pattern {
+    ScanPattern& (*of)(UserSettings&);
+};
+using Field = std::variant<Whole, Truth, Name, Pattern>;
 
-// The file as lines of text, each with the group it stands in and its key, if it is a "key=value" line. Values
-// are left as bytes: only the keys of ours are ever looked at, so a huge or odd value of any other key costs
-// nothing to read and is kept as it was when the file is written.
-struct IniLine {
-    QByteArray text;
-    QByteArray group;
-    QByteArray key;  // empty for a group, a comment, a blank or a line without "="
-    QByteArray value;
-    bool isGroup = false;
+struct Setting {
+    const char* group;
+    const char* key;
+    Field field;
 };
 
-QList<IniLine> splitIni(const QByteArray& bytes)
+// Every setting of ours, in the order the file holds them. The defaults are UserSettings' own.
+std::span<const Setting> schema()
 {
-    QList<IniLine> lines;
-    QByteArray group;
-    for (QByteArray text : bytes.split('\n')) {
-        if (text.endsWith('\r'))
-            text.chop(1);
-        IniLine line;
-        line.text = text;
-        const QByteArray trimmed = text.trimmed();
-        if (trimmed.startsWith('[')) {
-            const qsizetype close = trimmed.indexOf(']');
-            group = close > 0 ? trimmed.mid(1, close - 1).trimmed() : QByteArray();
-            line.isGroup = true;
-        } else if (!trimmed.startsWith(';') && !trimmed.startsWith('#')) {
-            const qsizetype eq = trimmed.indexOf('=');
-            if (eq > 0) {
-                line.key = trimmed.left(eq).trimmed();
-                line.value = trimmed.mid(eq + 1).trimmed();
-            }
-        }
-        line.group = group;
-        lines << line;
-    }
-    if (!lines.isEmpty() && lines.last().text.isEmpty())
-        lines.removeLast(); // the end of the last line
-    return lines;
+    namespace R = UserSettingsRange;
+    using S = UserSettings;
+    static const Setting settings[] = {
+        {"input", "acceptanceMs", Whole{[](S& s) -> int& { return s.input.acceptanceMs; }, R::AcceptanceMs}},
+        {"input", "lockoutMs", Whole{[](S& s) -> int& { return s.input.lockoutMs; }, R::LockoutMs}},
+        {"input", "cycleLimit", Whole{[](S& s) -> int& { return s.input.cycleLimit; }, R::CycleLimit}},
+        {"input", "scanPattern", Pattern{[](S& s) -> ScanPattern& { return s.input.scanPattern; }}},
+        {"input", "firstPressStarts", Truth{[](S& s) -> bool& { return s.input.firstPressStarts; }}},
+        {"display", "highlightBorderPx",
+         Whole{[](S& s) -> int& { return s.display.highlightBorderPx; }, R::HighlightBorderPx}},
+        {"display", "dimOthers", Truth{[](S& s) -> bool& { return s.display.dimOthers; }}},
+        {"display", "fillTiles", Truth{[](S& s) -> bool& { return s.display.fillTiles; }}},
+        {"display", "fullScreen", Truth{[](S& s) -> bool& { return s.display.fullScreen; }}},
+        {"display", "timingBar", Truth{[](S& s) -> bool& { return s.display.timingBar; }}},
+        {"display", "selectionFlash", Truth{[](S& s) -> bool& { return s.display.selectionFlash; }}},
+        {"display", "language", Name{[](S& s) -> QString& { return s.language; }, Language::isPlausible}},
+        {"speech", "voice", Name{[](S& s) -> QString& { return s.speech.voice; }, isPlausibleVoiceName}},
+        {"speech", "rateWpm", Whole{[](S& s) -> int& { return s.speech.rateWpm; }, R::RateWpm}},
+        {"speech", "volume", Whole{[](S& s) -> int& { return s.speech.volume; }, R::Volume}},
+        {"speech", "speakPrompts", Truth{[](S& s) -> bool& { return s.speakPrompts; }}},
+        {"run", "locked", Truth{[](S& s) -> bool& { return s.run.locked; }}},
+        {"run", "returnHoldMs", Whole{[](S& s) -> int& { return s.run.returnHoldMs; }, R::ReturnHoldMs}},
+        {"run", "closeOnReturn", Truth{[](S& s) -> bool& { return s.run.closeOnReturn; }}},
+    };
+    return settings;
 }
 
-// Each known value read from the text of its line, so a value of the wrong kind is told apart from a valid one.
-class Reader {
-public:
-    explicit Reader(const QList<IniLine>& lines)
-    {
-        for (const IniLine& line : lines)
-            if (!line.key.isEmpty())
-                m_values.insert(keyOf(line.group, line.key), line.value); // the last one counts
-    }
-
-    int integer(const char* key, int fallback, Range range)
-    {
-        const auto found = m_values.constFind(key);
-        if (found == m_values.cend())
-            return fallback;
-        // A plain number, possibly written with an exponent ("1e9"); a number too large for any integer is
-        // brought into range like any other.
-        bool ok = false;
-        const double n = found->size() <= MaxValueBytes ? found->toDouble(&ok) : 0;
-        if (!ok || !std::isfinite(n) || n != std::trunc(n)) {
-            m_replaced << QLatin1String(key);
-            return fallback;
-        }
-        if (n < range.min || n > range.max) {
-            m_replaced << QLatin1String(key);
-            return n < range.min ? range.min : range.max;
-        }
-        return int(n);
-    }
-
-    bool flag(const char* key, bool fallback)
-    {
-        const auto found = m_values.constFind(key);
-        if (found == m_values.cend())
-            return fallback;
-        const QByteArray text = found->toLower();
-        if (text == "true" || text == "1")
-            return true;
-        if (text == "false" || text == "0")
-            return false;
-        m_replaced << QLatin1String(key);
-        return fallback;
-    }
-
-    // A name the rule accepts, or none at all (the default's own meaning: the desktop's language, its voice).
-    QString name(const char* key, bool (*plausible)(const QString&))
-    {
-        const auto found = m_values.constFind(key);
-        if (found == m_values.cend() || found->isEmpty())
-            return {};
-        const QString name = found->size() <= MaxValueBytes ? QString::fromUtf8(*found) : QString();
-        if (!plausible(name)) {
-            m_replaced << QLatin1String(key);
-            return {};
-        }
-        return name;
-    }
-
-    ScanPattern pattern(const char* key, ScanPattern fallback)
-    {
-        const auto found = m_values.constFind(key);
-        if (found == m_values.cend())
-            return fallback;
-        const QByteArray text = found->toLower();
-        if (text == "tiles")
-            return ScanPattern::Tiles;
-        if (text == "rows")
-            return ScanPattern::Rows;
-        m_replaced << QLatin1String(key);
-        return fallback;
-    }
-
-    QStringList replaced() const { return m_replaced; }
-
-private:
-    QHash<QByteArray, QByteArray> m_values;
-    QStringList m_replaced;
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
 };
 
-// The lines of the settings of ours, in their groups, as they are written.
-QList<std::pair<QByteArray, QByteArray>> settingLines(const UserSettings& s)
+// One value read from the text of its line into `s`; false when it was of the wrong kind or out of range, and
+// the default or the nearest bound was taken instead.
+bool readValue(const Field& field, const QByteArray& text, UserSettings& s)
 {
-    const auto number = [](int n) { return QByteArray::number(n); };
-    const auto truth = [](bool b) { return QByteArray(b ? "true" : "false"); };
+    return std::visit(
+        Overloaded{
+            [&](const Whole& w) {
+                // A plain number, possibly written with an exponent ("1e9"); a number too large for any integer
+                // is brought into range like any other.
+                bool ok = false;
+                const double n = text.size() <= MaxValueBytes ? text.toDouble(&ok) : 0;
+                if (!ok || !std::isfinite(n) || n != std::trunc(n))
+                    return false;
+                w.of(s) = n < w.range.min ? w.range.min : n > w.range.max ? w.range.max : int(n);
+                return n >= w.range.min && n <= w.range.max;
+            },
+            [&](const Truth& t) {
+                const QByteArray word = text.toLower();
+                if (word != "true" && word != "1" && word != "false" && word != "0")
+                    return false;
+                t.of(s) = word == "true" || word == "1";
+                return true;
+            },
+            [&](const Name& n) {
+                const QString name = text.size() <= MaxValueBytes ? QString::fromUtf8(text) : QString();
+                if (!text.isEmpty() && !n.plausible(name))
+                    return false;
+                n.of(s) = name;
+                return true;
+            },
+            [&](const Pattern& p) {
+                const QByteArray word = text.toLower();
+                if (word != "tiles" && word != "rows")
+                    return false;
+                p.of(s) = word == "rows" ? ScanPattern::Rows : ScanPattern::Tiles;
+                return true;
+            },
+        },
+        field);
+}
+
+QByteArray valueText(const Field& field, UserSettings& s)
+{
+    // A word never breaks its line.
     const auto word = [](const QString& text) { return text.toUtf8().replace('\n', ' ').replace('\r', ' '); };
-    return {
-        {"input", "acceptanceMs=" + number(s.input.acceptanceMs)},
-        {"input", "lockoutMs=" + number(s.input.lockoutMs)},
-        {"input", "cycleLimit=" + number(s.input.cycleLimit)},
-        {"input", QByteArray("scanPattern=") + (s.input.scanPattern == ScanPattern::Rows ? "rows" : "tiles")},
-        {"input", "firstPressStarts=" + truth(s.input.firstPressStarts)},
-        {"display", "highlightBorderPx=" + number(s.display.highlightBorderPx)},
-        {"display", "dimOthers=" + truth(s.display.dimOthers)},
-        {"display", "fillTiles=" + truth(s.display.fillTiles)},
-        {"display", "fullScreen=" + truth(s.display.fullScreen)},
-        {"display", "timingBar=" + truth(s.display.timingBar)},
-        {"display", "selectionFlash=" + truth(s.display.selectionFlash)},
-        {"display", "language=" + word(s.language)},
-        {"speech", "voice=" + word(s.speech.voice)},
-        {"speech", "rateWpm=" + number(s.speech.rateWpm)},
-        {"speech", "volume=" + number(s.speech.volume)},
-        {"speech", "speakPrompts=" + truth(s.speakPrompts)},
-        {"run", "locked=" + truth(s.run.locked)},
-        {"run", "returnHoldMs=" + number(s.run.returnHoldMs)},
-        {"run", "closeOnReturn=" + truth(s.run.closeOnReturn)},
-    };
-}
-
-// The file as it was with the settings of ours in place of their old lines: every other line stays as it
-// stood, each setting takes the place of its first line, and a setting the file lacked follows the last line of
-// its group (a group the file lacked ends the file).
-QByteArray merged(const QList<IniLine>& old, const UserSettings& settings)
-{
-    const auto ours = settingLines(settings);
-    const auto keyOfLine = [](const QByteArray& group, const QByteArray& line) {
-        return keyOf(group, line.left(line.indexOf('=')));
-    };
-    QHash<QByteArray, QByteArray> wanted; // group/key -> its line
-    for (const auto& [group, line] : ours)
-        wanted.insert(keyOfLine(group, line), line);
-    QSet<QByteArray> written;
-    const auto missingOf = [&](const QByteArray& group) {
-        QByteArray lines;
-        for (const auto& [g, line] : ours) {
-            if (g == group && !written.contains(keyOfLine(g, line))) {
-                lines += line + '\n';
-                written.insert(keyOfLine(g, line));
-            }
-        }
-        return lines;
-    };
-
-    QByteArray out;
-    QByteArray group;
-    qsizetype groupEnd = -1; // where the group's last setting or its heading ends in `out`
-    for (const IniLine& line : old) {
-        if (line.isGroup) {
-            if (groupEnd >= 0)
-                out.insert(groupEnd, missingOf(group));
-            group = line.group;
-        }
-        const QByteArray key = keyOf(line.group, line.key);
-        if (!line.key.isEmpty() && wanted.contains(key)) {
-            if (!written.contains(key))
-                out += wanted.value(key) + '\n';
-            written.insert(key);
-        } else {
-            out += line.text + '\n';
-        }
-        if (line.isGroup || !line.key.isEmpty())
-            groupEnd = out.size();
-    }
-    if (groupEnd >= 0)
-        out.insert(groupEnd, missingOf(group));
-    for (const QByteArray& g : {QByteArray("input"), QByteArray("display"), QByteArray("speech"), QByteArray("run")}) {
-        const QByteArray lines = missingOf(g);
-        if (lines.isEmpty())
-            continue;
-        if (!out.isEmpty() && !out.endsWith("\n\n"))
-            out += '\n';
-        out += '[' + g + "]\n" + lines;
-    }
-    return out;
+    return std::visit(Overloaded{
+                          [&](const Whole& w) { return QByteArray::number(w.of(s)); },
+                          [&](const Truth& t) { return QByteArray(t.of(s) ? "true" : "false"); },
+                          [&](const Name& n) { return word(n.of(s)); },
+                          [&](const Pattern& p) {
+                              return QByteArray(p.of(s) == ScanPattern::Rows ? "rows" : "tiles");
+                          },
+                      },
+                      field);
 }
 
 bool isMissing(const QString& path)
@@ -257,7 +163,6 @@ bool isPlausibleVoiceName(const QString& name)
 UserSettingsRead readUserSettings(const QString& path)
 {
     namespace R = UserSettingsRange;
-    const UserSettings d;
     UserSettingsRead out;
     if (path.isEmpty() || isMissing(path))
         return out;
@@ -269,29 +174,17 @@ UserSettingsRead readUserSettings(const QString& path)
                           .arg(path, why);
         return out;
     }
-    Reader read(splitIni(bytes));
+    QHash<QByteArray, QByteArray> values;
+    for (const IniLines::Line& line : IniLines::split(bytes))
+        if (!line.key.isEmpty())
+            values.insert(IniLines::keyOf(line.group, line.key), line.value); // the last one counts
     UserSettings& s = out.settings;
-    s.input.acceptanceMs = read.integer("input/acceptanceMs", d.input.acceptanceMs, R::AcceptanceMs);
-    s.input.lockoutMs = read.integer("input/lockoutMs", d.input.lockoutMs, R::LockoutMs);
-    s.input.cycleLimit = read.integer("input/cycleLimit", d.input.cycleLimit, R::CycleLimit);
-    s.input.scanPattern = read.pattern("input/scanPattern", d.input.scanPattern);
-    s.input.firstPressStarts = read.flag("input/firstPressStarts", d.input.firstPressStarts);
-    s.display.highlightBorderPx =
-        read.integer("display/highlightBorderPx", d.display.highlightBorderPx, R::HighlightBorderPx);
-    s.display.dimOthers = read.flag("display/dimOthers", d.display.dimOthers);
-    s.display.fillTiles = read.flag("display/fillTiles", d.display.fillTiles);
-    s.display.fullScreen = read.flag("display/fullScreen", d.display.fullScreen);
-    s.display.timingBar = read.flag("display/timingBar", d.display.timingBar);
-    s.display.selectionFlash = read.flag("display/selectionFlash", d.display.selectionFlash);
-    s.language = read.name("display/language", Language::isPlausible);
-    s.speech.voice = read.name("speech/voice", isPlausibleVoiceName);
-    s.speech.rateWpm = read.integer("speech/rateWpm", d.speech.rateWpm, R::RateWpm);
-    s.speech.volume = read.integer("speech/volume", d.speech.volume, R::Volume);
-    s.speakPrompts = read.flag("speech/speakPrompts", d.speakPrompts);
-    s.run.locked = read.flag("run/locked", d.run.locked);
-    s.run.returnHoldMs = read.integer("run/returnHoldMs", d.run.returnHoldMs, R::ReturnHoldMs);
-    s.run.closeOnReturn = read.flag("run/closeOnReturn", d.run.closeOnReturn);
-    out.replaced = read.replaced();
+    for (const Setting& setting : schema()) {
+        const QByteArray key = IniLines::keyOf(setting.group, setting.key);
+        const auto found = values.constFind(key);
+        if (found != values.cend() && !readValue(setting.field, *found, s))
+            out.replaced << QString::fromLatin1(key);
+    }
     if (s.run.returnHoldMs > 0 && s.run.returnHoldMs < R::ShortestReturnHoldMs) {
         s.run.returnHoldMs = R::ShortestReturnHoldMs;
         out.replaced << QStringLiteral("run/returnHoldMs");
@@ -315,7 +208,11 @@ QString writeUserSettings(const QString& path, const UserSettings& settings)
     QString why;
     if (!isMissing(path) && !FileAccess::readWhole(path, MaxFileBytes, &old, &why))
         return failed(why);
-    why = FileAccess::writeWhole(path, merged(splitIni(old), settings));
+    UserSettings values = settings;
+    QList<std::pair<QByteArray, QByteArray>> lines;
+    for (const Setting& setting : schema())
+        lines.append({setting.group, QByteArray(setting.key) + '=' + valueText(setting.field, values)});
+    why = FileAccess::writeWhole(path, IniLines::merged(IniLines::split(old), lines));
     if (!why.isEmpty())
         return failed(why);
     return {};
