@@ -453,7 +453,7 @@ void EditorMode::takeFile(int page, const DropDecision& drop)
     p->showEntry(entry);
     m_host.state().changesNotSaved = 1;
     if (drop.field == DropDecision::Field::Wave)
-        m_sound.playWaveFile(entry.waveFile, QStringLiteral("DONT_LOOP"));
+        m_sound.playWaveFile(entry.waveFile, Sound::Loop::Once);
 }
 
 void EditorMode::pasteGraphic()

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-const QString DontLoop = QStringLiteral("DONT_LOOP");
 
 QString spokenText(const DesktopEntry& entry)
 {
@@ -83,7 +82,7 @@ void testAuditoryPlayback(const DesktopEntry& page, Sound& sound, SpeechSynth& s
         return;
     }
     if (!page.waveFile.isEmpty())
-        sound.playWaveFile(page.waveFile, DontLoop);
+        sound.playWaveFile(page.waveFile, Sound::Loop::Once);
     else
         speech.speak(spokenText(page));
 }

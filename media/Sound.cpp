@@ -18,7 +18,7 @@ void Sound::queueWaveFile(const QString& path)
     m_output.queueWave(path);
 }
 
-void Sound::playWaveFile(const QString& path, const QString& loopWord)
+void Sound::playWaveFile(const QString& path, Loop loop)
 {
     // An empty path names no file here, unlike in the desktop file checks.
     if (path.isEmpty() || !fileExists(path)) {
@@ -26,5 +26,5 @@ void Sound::playWaveFile(const QString& path, const QString& loopWord)
         m_messages.inform(QCoreApplication::translate("Sound", "Could't find file %1").arg(path));
         return;
     }
-    m_output.playWave(path, loopWord == QLatin1String("LOOP"));
+    m_output.playWave(path, loop == Loop::Repeat);
 }

@@ -5,17 +5,18 @@
 class SoundOutput;
 class MessageBoxes;
 
-// The program's ways of playing a wave file. The loop word is "LOOP" (exactly) or anything else for once.
-// None of them waits for the sound.
+// The program's ways of playing a wave file. None of them waits for the sound.
 class Sound {
 public:
+    enum class Loop { Once, Repeat };
+
     Sound(SoundOutput& output, MessageBoxes& messages) : m_output(output), m_messages(messages) {}
 
     // A cue that comes before something else (the entry's own sound or name, queued after it): whatever plays
     // stops, and the cue plays once. A missing or unplayable file is silent, without a word.
     void playCue(const QString& path);
     // Starts the sound and returns. A missing file is reported and nothing plays; the program carries on.
-    void playWaveFile(const QString& path, const QString& loopWord);
+    void playWaveFile(const QString& path, Loop loop);
     // Plays the file once the cue (or whatever plays) has ended, from the very next sample.
     void queueWaveFile(const QString& path);
 

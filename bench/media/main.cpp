@@ -94,7 +94,6 @@ int main(int argc, char* argv[])
         {"playCue, IMA ADPCM 22050 Hz mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1},
         {"playCue, GSM 6.10 8000 Hz mono", SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1},
     };
-    const QString dontLoop = QStringLiteral("DONT_LOOP");
     for (const Wave& w : waves) {
         const QString path =
             dir.filePath(QStringLiteral("%1.wav").arg(w.label).replace(QLatin1Char(' '), QLatin1Char('_')));
@@ -124,7 +123,7 @@ int main(int argc, char* argv[])
         std::vector<double> ms, call;
         for (int i = 0; i < rounds; ++i) {
             const auto start = Clock::now();
-            sound.playWaveFile(path, dontLoop);
+            sound.playWaveFile(path, Sound::Loop::Once);
             call.push_back(msSince(start, Clock::now()));
             ms.push_back(waitForFirstSample(voice, start));
             std::this_thread::sleep_for(std::chrono::milliseconds(30));

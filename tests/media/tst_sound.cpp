@@ -12,28 +12,25 @@
 class TestSound : public QObject {
     Q_OBJECT
 private slots:
-    void loopWord_data();
-    void loopWord();
+    void loops_data();
+    void loops();
     void cueAndQueuedSoundHandOverEvenMissingFiles();
     void missingFileIsReported_data();
     void missingFileIsReported();
     void programCarriesOnAfterAMissingFile();
 };
 
-void TestSound::loopWord_data()
+void TestSound::loops_data()
 {
-    QTest::addColumn<QString>("loopWord");
+    QTest::addColumn<Sound::Loop>("loop");
     QTest::addColumn<bool>("loops");
-    QTest::newRow("LOOP loops") << QStringLiteral("LOOP") << true;
-    QTest::newRow("DONT_LOOP plays once") << QStringLiteral("DONT_LOOP") << false;
-    QTest::newRow("lower-case loop plays once") << QStringLiteral("loop") << false;
-    QTest::newRow("LOOP with a space plays once") << QStringLiteral("LOOP ") << false;
-    QTest::newRow("an empty word plays once") << QString() << false;
+    QTest::newRow("a repeating sound loops") << Sound::Loop::Repeat << true;
+    QTest::newRow("a sound played once does not loop") << Sound::Loop::Once << false;
 }
 
-void TestSound::loopWord()
+void TestSound::loops()
 {
-    QFETCH(QString, loopWord);
+    QFETCH(Sound::Loop, loop);
     QFETCH(bool, loops);
     TempProgramFolder folder;
     const QString wave = folder.write(QStringLiteral("a.wav"), "RIFF");
@@ -42,7 +39,7 @@ void TestSound::loopWord()
     RecordingMessageBoxes messages(&log);
     Sound sound(output, messages);
 
-    sound.playWaveFile(wave, loopWord);
+    sound.playWaveFile(wave, loop);
     QCOMPARE(log.calls,
              (QStringList{(loops ? QStringLiteral("sound.play.loop ") : QStringLiteral("sound.play ")) + wave}));
 }
@@ -82,7 +79,7 @@ void TestSound::missingFileIsReported()
     RecordingMessageBoxes messages(&log);
     Sound sound(output, messages);
 
-    sound.playWaveFile(path, QStringLiteral("DONT_LOOP"));
+    sound.playWaveFile(path, Sound::Loop::Once);
     QCOMPARE(log.calls, QStringList{QStringLiteral("message Could't find file ") + path});
     QCOMPARE(messages.boxes().first().title, QStringLiteral("Tilemate"));
     QVERIFY(!messages.boxes().first().question);
@@ -101,10 +98,10 @@ void TestSound::programCarriesOnAfterAMissingFile()
     QEventLoop loop;
     bool nextEventRan = false;
     QTimer::singleShot(0, &loop, [&] {
-        sound.playWaveFile(folder.file(QStringLiteral("gone.wav")), QStringLiteral("DONT_LOOP"));
+        sound.playWaveFile(folder.file(QStringLiteral("gone.wav")), Sound::Loop::Once);
         QTimer::singleShot(0, &loop, [&] {
             nextEventRan = true;
-            sound.playWaveFile(next, QStringLiteral("DONT_LOOP"));
+            sound.playWaveFile(next, Sound::Loop::Once);
             loop.exit(7);
         });
     });
