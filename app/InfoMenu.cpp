@@ -40,7 +40,7 @@ void InfoMenu::openUserGuide()
     const QString own = m_services.folder.file(QStringLiteral("user_guide.%1.htm").arg(m_services.language));
     if (m_services.language != u"en" && QFileInfo(own).isFile())
         guide = own;
-    const Shell::Result result = m_services.shell->open(guide, QStringLiteral("open"));
+    const Shell::Result result = m_services.shell->open(guide);
     if (result.ok)
         return;
     if (result.error.isEmpty()) {

@@ -84,6 +84,6 @@ FormSpeech::FormSpeech(Shell& shell, MessageBoxes& messages, ProgramFolder folde
 void FormSpeech::runInstaller(const QString& fileName, const QString& failureText)
 {
     // The installer runs on by itself; only whether it could be started matters here.
-    if (!m_shell.open(m_folder.file(fileName), QStringLiteral("open")).ok)
+    if (!m_shell.open(m_folder.file(fileName)).ok)
         m_messages.inform(failureText);
 }

@@ -39,10 +39,8 @@ QString wording(const GioOpener::Outcome& outcome)
 }
 } // namespace
 
-Shell::Result GioShell::open(const QString& path, const QString& verb)
+Shell::Result GioShell::open(const QString& path)
 {
-    // "" and "open" are the same default action here.
-    Q_UNUSED(verb);
     const QByteArray native = QFile::encodeName(path);
     const GioOpener::Outcome outcome =
         GioOpener::openPath(std::string(native.constData(), size_t(native.size())));

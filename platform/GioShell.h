@@ -5,5 +5,5 @@
 // The desktop's opener through GIO. The path is handed over as a path, never through a command line.
 class GioShell final : public Shell {
 public:
-    Result open(const QString& path, const QString& verb) override;
+    Result open(const QString& path) override;
 };

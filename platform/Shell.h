@@ -12,6 +12,6 @@ public:
         qint64 pid = 0; // the process started, where the system tells it
     };
     virtual ~Shell() = default;
-    // verb is "" for the default action or "open".
-    virtual Result open(const QString& path, const QString& verb) = 0;
+    // The default action; opening a file and its default action are the same thing here.
+    virtual Result open(const QString& path) = 0;
 };

@@ -153,10 +153,17 @@ void RunController::launchCurrentEntry()
     }
     if (m_state.scanType == qint16(ScanType::DirectClick))
         announceCurrentEntry(m_state, m_sound, m_services.speech, m_services.folder, m_missing);
-    const Shell::Result started = m_services.shell.open(entry.shortcutFile, QString());
+    const Shell::Result started = m_services.shell.open(entry.shortcutFile);
     if (!started.ok) {
-        //: %1 is the name of the entry.
-        m_services.messages.inform(Texts::tr("The Tilemate was not able to run %1").arg(entry.programName));
+        // The carer who reads the message needs the system's reason to mend the entry.
+        QString message;
+        if (started.error.isEmpty())
+            //: %1 is the name of the entry.
+            message = Texts::tr("The Tilemate was not able to run %1").arg(entry.programName);
+        else
+            //: %1 is the name of the entry, %2 why the system could not start it.
+            message = Texts::tr("The Tilemate was not able to run %1\n(%2)").arg(entry.programName, started.error);
+        m_services.messages.inform(message);
         return;
     }
     m_view.programStarted(started.pid);

@@ -1526,6 +1526,13 @@ Desktop-Dateien können dort erst wieder gespeichert werden, wenn das möglich i
         <extracomment>%1 is the name of the entry.</extracomment>
         <translation>Tilemate konnte dieses Programm nicht starten: %1</translation>
     </message>
+    <message>
+        <source>The Tilemate was not able to run %1
+(%2)</source>
+        <extracomment>%1 is the name of the entry, %2 why the system could not start it.</extracomment>
+        <translation>Tilemate konnte dieses Programm nicht starten: %1
+(%2)</translation>
+    </message>
 </context>
 <context>
     <name>RunLayout</name>

@@ -1526,6 +1526,13 @@ No se podrán guardar archivos de escritorio en ella hasta que pueda; lo que ya 
         <extracomment>%1 is the name of the entry.</extracomment>
         <translation>Tilemate no pudo ejecutar %1</translation>
     </message>
+    <message>
+        <source>The Tilemate was not able to run %1
+(%2)</source>
+        <extracomment>%1 is the name of the entry, %2 why the system could not start it.</extracomment>
+        <translation>Tilemate no pudo ejecutar %1
+(%2)</translation>
+    </message>
 </context>
 <context>
     <name>RunLayout</name>

@@ -1526,6 +1526,13 @@ Aucun fichier de bureau ne pourra y être enregistré tant que ce ne sera pas po
         <extracomment>%1 is the name of the entry.</extracomment>
         <translation>Tilemate n&apos;a pas pu lancer %1</translation>
     </message>
+    <message>
+        <source>The Tilemate was not able to run %1
+(%2)</source>
+        <extracomment>%1 is the name of the entry, %2 why the system could not start it.</extracomment>
+        <translation>Tilemate n&apos;a pas pu lancer %1
+(%2)</translation>
+    </message>
 </context>
 <context>
     <name>RunLayout</name>

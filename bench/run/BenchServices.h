@@ -33,7 +33,7 @@ struct BenchServices {
         QList<VoiceInfo> voices() const override { return {}; }
     } speech;
     struct Opener final : Shell {
-        Result open(const QString&, const QString&) override { return {true, {}}; }
+        Result open(const QString&) override { return {true, {}}; }
     } shell;
     // Moves a second at each reading, so no input is ever dropped by the filter.
     struct SteppingClock final : Clock {

@@ -211,7 +211,7 @@ void TestInfoWindows::userGuideGoesToTheShellAndAFailureNamesItsPath()
     if (fails)
         f.shell.failing().insert(guide);
     f.form->menuItem("showUserGuide")->trigger();
-    QCOMPARE(f.log.calls.first(), QStringLiteral("shell.open.open ") + guide);
+    QCOMPARE(f.log.calls.first(), QStringLiteral("shell.open ") + guide);
     if (!fails) {
         QCOMPARE(f.log.calls.size(), 1);
         QVERIFY(f.messages.boxes().isEmpty());
@@ -242,7 +242,7 @@ void TestInfoWindows::userGuideIsInTheLanguageOfTheMenus()
     if (hasOwnGuide)
         f.folder.write(QStringLiteral("user_guide.%1.htm").arg(language), "<html></html>");
     f.form->menuItem("showUserGuide")->trigger();
-    QCOMPARE(f.log.calls, QStringList{QStringLiteral("shell.open.open ") + f.folder.file(opened)});
+    QCOMPARE(f.log.calls, QStringList{QStringLiteral("shell.open ") + f.folder.file(opened)});
 }
 
 QTEST_MAIN(TestInfoWindows)

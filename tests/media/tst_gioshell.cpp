@@ -79,7 +79,7 @@ void TestGioShell::launcherStartsItsProgram()
     writeFile(launcher, "[Desktop Entry]\nType=Application\nName=Drawing\nExec=" +
                             QFile::encodeName(m_script) + " drawing\n");
     GioShell shell;
-    const Shell::Result result = shell.open(launcher, QString());
+    const Shell::Result result = shell.open(launcher);
     QVERIFY2(result.ok, qPrintable(result.error));
     QTRY_COMPARE_WITH_TIMEOUT(readMarker(m_work), QByteArray("started drawing"), 5000);
     QVERIFY(result.pid > 0);
@@ -95,7 +95,7 @@ void TestGioShell::launcherWithSpacesAndCaseInName()
     writeFile(launcher, "[Desktop Entry]\nType=Application\nName=Paint\nExec=" + QFile::encodeName(m_script) +
                             " paint\n");
     GioShell shell;
-    const Shell::Result result = shell.open(launcher, QStringLiteral("open"));
+    const Shell::Result result = shell.open(launcher);
     QVERIFY2(result.ok, qPrintable(result.error));
     QTRY_COMPARE_WITH_TIMEOUT(readMarker(m_work), QByteArray("started paint"), 5000);
     QFile::remove(m_work.filePath(QStringLiteral("marker")));
@@ -106,7 +106,7 @@ void TestGioShell::otherFileOpensWithDefaultApplication()
     const QString text = m_work.filePath(QStringLiteral("notes about it.txt"));
     writeFile(text, "hello\n");
     GioShell shell;
-    const Shell::Result result = shell.open(text, QString());
+    const Shell::Result result = shell.open(text);
     QVERIFY2(result.ok, qPrintable(result.error));
     QTRY_COMPARE_WITH_TIMEOUT(readMarker(m_work), QByteArray("started ") + QFile::encodeName(text), 5000);
     QVERIFY(result.pid > 0);
@@ -118,11 +118,11 @@ void TestGioShell::missingFileFails()
 {
     GioShell shell;
     for (const QString& name : {QStringLiteral("Spchapi.exe"), QStringLiteral("gone.desktop")}) {
-        const Shell::Result result = shell.open(m_work.filePath(name), QStringLiteral("open"));
+        const Shell::Result result = shell.open(m_work.filePath(name));
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("The file does not exist"));
     }
-    QVERIFY(!shell.open(QString(), QString()).ok);
+    QVERIFY(!shell.open(QString()).ok);
 }
 
 void TestGioShell::refusedLauncherSaysWhy_data()
@@ -151,7 +151,7 @@ void TestGioShell::refusedLauncherSaysWhy()
     const QString launcher = m_work.filePath(QStringLiteral("refused.desktop"));
     writeFile(launcher, content);
     GioShell shell;
-    const Shell::Result result = shell.open(launcher, QString());
+    const Shell::Result result = shell.open(launcher);
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));

@@ -237,7 +237,7 @@ void TestSpeechWindows::installerButtonStartsItsInstaller()
     QTest::mouseClick(button, Qt::LeftButton);
     QStringList expected;
     for (int i = 0; i < 2; ++i) {
-        expected << QStringLiteral("shell.open.open ") + path;
+        expected << QStringLiteral("shell.open ") + path;
         if (fails)
             expected << QStringLiteral("message ") + message;
     }

@@ -233,11 +233,11 @@ void TestRunController::launchFailures_data()
     QTest::addColumn<bool>("panelShown");
     QTest::newRow("2 switches, missing shortcut") << 1 << true << "Could't find file %1" << false;
     QTest::newRow("2 switches, shell refuses: the caption keeps its doubled ampersand")
-        << 1 << false << "The Tilemate was not able to run Tom && Jerry" << false;
+        << 1 << false << "The Tilemate was not able to run Tom && Jerry\n(refused)" << false;
     QTest::newRow("timed, missing shortcut: the panel is up with the message")
         << 2 << true << "Could't find file %1" << true;
     QTest::newRow("1 switch, shell refuses")
-        << 3 << false << "The Tilemate was not able to run Tom && Jerry" << true;
+        << 3 << false << "The Tilemate was not able to run Tom && Jerry\n(refused)" << true;
 }
 
 void TestRunController::launchFailures()

@@ -9,9 +9,9 @@
 class FakeShell final : public Shell {
 public:
     explicit FakeShell(CallLog* log) : m_log(log) {}
-    Result open(const QString& path, const QString& verb) override
+    Result open(const QString& path) override
     {
-        m_log->add(QStringLiteral("shell.open%1 %2").arg(verb.isEmpty() ? QString() : QLatin1Char('.') + verb, path));
+        m_log->add(QStringLiteral("shell.open %1").arg(path));
         if (m_failing.contains(path))
             return {false, QStringLiteral("refused")};
         return {true, {}, pid};
