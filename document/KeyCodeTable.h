@@ -3,6 +3,13 @@
 #include <QString>
 #include <array>
 
+// Windows virtual-key codes of the keys the run itself gives a meaning to, whatever the desktop's scan key.
+namespace VirtualKey {
+constexpr int Ctrl = 17;
+constexpr int Alt = 18;
+constexpr int Esc = 27;
+} // namespace VirtualKey
+
 // The 46 keys a desktop can name as its scan key. Codes are Windows virtual-key codes; -1 is a click or touch.
 class KeyCodeTable {
 public:

@@ -1,5 +1,7 @@
 #include "run/KeyMapping.h"
 
+#include "document/KeyCodeTable.h"
+
 #include <Qt>
 
 int KeyMapping::virtualKeyCode(int qtKey, bool keypad)
@@ -22,10 +24,10 @@ int KeyMapping::virtualKeyCode(int qtKey, bool keypad)
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return VirtualKey::Esc;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr: return 18;
-    case Qt::Key_Control: return 17;
+    case Qt::Key_AltGr: return VirtualKey::Alt;
+    case Qt::Key_Control: return VirtualKey::Ctrl;
     default: return UnmappedKey;
     }
 }

@@ -18,8 +18,8 @@
 #include <QTimer>
 
 namespace {
-constexpr int Esc = 27;
-constexpr int Alt = 18;
+using VirtualKey::Alt;
+using VirtualKey::Esc;
 
 QTimer* escTimer(QWidget* parent)
 {

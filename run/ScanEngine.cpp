@@ -9,7 +9,9 @@
 using Kind = ScanAction::Kind;
 
 namespace {
-constexpr qint16 StepScan = 1, TimeScan = 2, StepScanDelay = 3, DirectClick = 4;
+// The state holds the scan type as the file has it, a number.
+constexpr qint16 StepScan = qint16(ScanType::StepScan), TimeScan = qint16(ScanType::TimeScan),
+                 StepScanDelay = qint16(ScanType::StepScanDelay), DirectClick = qint16(ScanType::DirectClick);
 }
 
 ScanActions ScanEngine::start(TimePoint now)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/KeyCodeTable.h"
 #include "document/UserSettings.h"
 #include "run/ScanAction.h"
 
@@ -36,7 +37,7 @@ public:
     // Esc, Alt and Ctrl never reach the engine; the caller drops them with this test.
     static bool isReservedKey(int virtualKey)
     {
-        return virtualKey == 27 || virtualKey == 18 || virtualKey == 17;
+        return virtualKey == VirtualKey::Esc || virtualKey == VirtualKey::Alt || virtualKey == VirtualKey::Ctrl;
     }
 
     void setInputSettings(const InputSettings& settings) { m_input = settings; }
