@@ -173,15 +173,14 @@ void LazyMedia::Speech::whenVoicesKnown(std::function<void()> known)
 
 int LazyMedia::Joysticks::listen(Listener listener)
 {
-    const int handle = m_nextHandle++;
-    m_listeners.emplace(handle, std::move(listener));
+    const int handle = m_listeners.add(std::move(listener));
     follow();
     return handle;
 }
 
 void LazyMedia::Joysticks::stopListening(int handle)
 {
-    m_listeners.erase(handle);
+    m_listeners.remove(handle);
     follow();
 }
 
@@ -191,13 +190,8 @@ void LazyMedia::Joysticks::follow()
     if (!b)
         return;
     if (!m_listeners.empty() && m_backendHandle == 0) {
-        m_backendHandle = b->joysticks().listen([this](const JoystickButton& button) {
-            // A listener may stop listening, or start another, as it handles the button.
-            const auto listeners = m_listeners;
-            for (const auto& [handle, listener] : listeners)
-                if (m_listeners.count(handle))
-                    listener(button);
-        });
+        m_backendHandle =
+            b->joysticks().listen([this](const JoystickButton& button) { m_listeners.deliver(button); });
     } else if (m_listeners.empty() && m_backendHandle != 0) {
         b->joysticks().stopListening(std::exchange(m_backendHandle, 0));
     }

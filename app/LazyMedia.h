@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/JoystickListeners.h"
 #include "platform/MediaBackends.h"
 
 #include <QLibrary>
@@ -87,8 +88,7 @@ private:
         // Listeners are kept here and one of ours listens to the controllers while there are any, so that
         // listening before the module is loaded costs nothing and the controllers are still idle without them.
         LazyMedia& m_media;
-        std::map<int, Listener> m_listeners;
-        int m_nextHandle = 1;
+        JoystickListeners m_listeners;
         int m_backendHandle = 0;
     };
 

@@ -24,8 +24,7 @@ SdlJoystickInput::~SdlJoystickInput()
 
 int SdlJoystickInput::listen(Listener listener)
 {
-    const int handle = m_nextHandle++;
-    m_listeners.emplace(handle, std::move(listener));
+    const int handle = m_listeners.add(std::move(listener));
     if (m_setUp && !m_started)
         m_started = start();
     return handle;
@@ -40,7 +39,7 @@ void SdlJoystickInput::setUpNow()
 
 void SdlJoystickInput::stopListening(int handle)
 {
-    m_listeners.erase(handle);
+    m_listeners.remove(handle);
     if (m_listeners.empty())
         stop();
 }
@@ -141,10 +140,5 @@ void SdlJoystickInput::closed(int instance)
 
 void SdlJoystickInput::deliver(const JoystickButton& button)
 {
-    // A listener may stop listening, or open a box whose own event loop polls again, while this runs.
-    std::vector<Listener> listeners;
-    for (const auto& [handle, listener] : m_listeners)
-        listeners.push_back(listener);
-    for (const Listener& listener : listeners)
-        listener(button);
+    m_listeners.deliver(button);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/JoystickInput.h"
+#include "platform/JoystickListeners.h"
 #include "platform/SetUp.h"
 
 #include <QObject>
@@ -44,8 +45,7 @@ private:
     void retime();
 
     QTimer m_timer;
-    std::map<int, Listener> m_listeners;
-    int m_nextHandle = 1;
+    JoystickListeners m_listeners;
     bool m_setUp;
     bool m_started = false;
     struct Open {

@@ -88,6 +88,7 @@ private slots:
     void axesAndHatsAreNoSwitches();
     void noControllerMeansNothingHappens();
     void setUpLaterListenersHearControllersFromThenOn();
+    void aListenerStoppedAsAButtonIsHandedOverIsNotCalled();
 };
 
 void TestSdlJoystick::aControllerPluggedInDuringARunScansAndStarts()
@@ -194,6 +195,30 @@ void TestSdlJoystick::setUpLaterListenersHearControllersFromThenOn()
     QCOMPARE(seen.first().button, 1);
     QVERIFY(seen.first().down);
     joysticks.stopListening(handle);
+}
+
+// A listener may stop another as it handles a button (the run leaving, say): the one stopped is not called
+// with that button, even though its turn was still to come.
+void TestSdlJoystick::aListenerStoppedAsAButtonIsHandedOverIsNotCalled()
+{
+    SdlJoystickInput joysticks;
+    QList<JoystickButton> first, second;
+    int secondHandle = 0;
+    const int firstHandle = joysticks.listen([&](const JoystickButton& b) {
+        first << b;
+        if (secondHandle)
+            joysticks.stopListening(std::exchange(secondHandle, 0));
+    });
+    secondHandle = joysticks.listen([&second](const JoystickButton& b) { second << b; });
+    VirtualController pad("Switch Box");
+    QVERIFY2(pad.joystick, SDL_GetError());
+    QTRY_COMPARE(joysticks.openControllers(), 1);
+    pad.set(0, true);
+    QTRY_COMPARE(first.size(), 1);
+    pad.set(0, false);
+    QTRY_COMPARE(first.size(), 2);
+    QVERIFY(second.isEmpty());
+    joysticks.stopListening(firstHandle);
 }
 
 QTEST_MAIN(TestSdlJoystick)
