@@ -151,8 +151,9 @@ PastePanel::PastePanel(MessageBoxes& messages, QString folder, QWidget* parent)
 
 PastePanel::~PastePanel()
 {
+    // A decode under way goes on by itself and its thread deletes itself when done; nobody waits for it.
     if (m_reader)
-        m_reader->wait();
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void PastePanel::allowPastedPictureSizes()
@@ -177,8 +178,9 @@ void PastePanel::paste(QSize windowPx)
     // A large picture takes seconds to decode: the window goes on painting meanwhile.
     auto decoded = std::make_shared<Decoded>();
     m_reader = QThread::create([bytes = mime->data(format), decoded] { *decoded = decode(bytes); });
+    // The thread outlives the panel if the panel goes first.
+    connect(m_reader, &QThread::finished, m_reader, &QObject::deleteLater);
     connect(m_reader, &QThread::finished, this, [this, decoded, windowPx] {
-        m_reader->deleteLater();
         m_reader = nullptr;
         QGuiApplication::restoreOverrideCursor();
         if (!decoded->problem.isEmpty())

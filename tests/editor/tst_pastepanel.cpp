@@ -62,6 +62,7 @@ private slots:
     void clipboardWithoutAPicture();
     void picturesUpTo8000By8000AreTakenLargerOnesTold_data();
     void picturesUpTo8000By8000AreTakenLargerOnesTold();
+    void aPanelClosedWhileReadingNeitherWaitsNorLeavesTheWaitCursor();
     void saveWritesTheBitmapOnWhite();
     void existingNameIsAskedAbout_data();
     void existingNameIsAskedAbout();
@@ -220,6 +221,34 @@ void TestPastePanel::picturesUpTo8000By8000AreTakenLargerOnesTold()
                                  .arg(size.height())});
         QVERIFY(f.panel->isHidden());
     }
+}
+
+// The editor may go while a large picture is read: the window does not wait for the reading, the wait cursor
+// goes with the panel, and the reading thread ends by itself.
+void TestPastePanel::aPanelClosedWhileReadingNeitherWaitsNorLeavesTheWaitCursor()
+{
+    PastePanel::allowPastedPictureSizes();
+    QByteArray png;
+    {
+        QImage picture(QSize(4200, 4200), QImage::Format_RGBX64);
+        picture.fill(Qt::color1);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "png").write(picture));
+    }
+    const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const qsizetype before = threads();
+    Fixture f;
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(offered);
+    f.paste();
+    QVERIFY(f.panel->isReading());
+    QVERIFY(QGuiApplication::overrideCursor());
+    delete f.panel;
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTRY_COMPARE_WITH_TIMEOUT(threads(), before, 60000);
+    QCOMPARE(f.messages.texts(), QStringList());
 }
 
 void TestPastePanel::saveWritesTheBitmapOnWhite()
