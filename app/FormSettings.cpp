@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SwitchTryArea.h"
+#include "document/DesktopFileFormat.h"
 #include "platform/Language.h"
 #include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
@@ -393,9 +394,7 @@ void FormSettings::fillLoginChoices()
     m_login->addItem(tr("none", "no desktop file started at login"), QString());
     if (login.entryPath.isEmpty())
         return;
-    const QStringList names = QDir(login.folder).entryList({QStringLiteral("*.swd")}, QDir::Files,
-                                                           QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names)
+    for (const QString& name : DesktopFileFormat::desktopFilesIn(login.folder))
         m_login->addItem(QFileInfo(name).completeBaseName(), QDir(login.folder).filePath(name));
     const std::optional<QStringList> command = LoginStart::startedCommand(login.entryPath);
     if (!command)

@@ -2,6 +2,8 @@
 
 #include "document/TextCodec.h"
 
+#include <QDir>
+
 #include <utility>
 
 namespace DesktopFileFormat {
@@ -98,6 +100,11 @@ Parsed parse(const QByteArray& bytes)
 bool isDesktopFileName(const QString& path)
 {
     return path.endsWith(QLatin1String(".swd"), Qt::CaseInsensitive);
+}
+
+QStringList desktopFilesIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.swd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace DesktopFileFormat

@@ -34,4 +34,8 @@ QStringList splitLines(const QString& text);
 // A desktop file's name ends in ".swd", in any letter case. An entry whose shortcut is one links to that desktop.
 bool isDesktopFileName(const QString& path);
 
+// The names of the desktop files in `folder`, as every list of them shows them: files only, sorted without regard
+// to letter case.
+QStringList desktopFilesIn(const QString& folder);
+
 } // namespace DesktopFileFormat

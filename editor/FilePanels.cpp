@@ -1,5 +1,6 @@
 #include "editor/FilePanels.h"
 
+#include "document/DesktopFileFormat.h"
 #include "host/Twips.h"
 
 #include <QDir>
@@ -96,8 +97,7 @@ FileListPanel::FileListPanel(const Layout& layout, QWidget* parent)
 bool FileListPanel::fill(const QString& folder)
 {
     m_list->clear();
-    m_list->addItems(
-        QDir(folder).entryList({QStringLiteral("*.swd")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_list->addItems(DesktopFileFormat::desktopFilesIn(folder));
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     return m_list->count() > 0;

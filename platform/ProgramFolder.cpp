@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 
+#include "document/DesktopFileFormat.h"
 #include "platform/FileAccess.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ ProgramFolder::Choice ProgramFolder::choose(const QString& executableDir, const 
     QTemporaryFile probe(path + QStringLiteral("/.write-test-XXXXXX"));
     if (!probe.open())
         return {ProgramFolder(path), cannotUse(path, probe.errorString())};
-    const bool noDesktops = QDir(path).entryList({QStringLiteral("*.swd")}, QDir::Files).isEmpty();
+    const bool noDesktops = DesktopFileFormat::desktopFilesIn(path).isEmpty();
     return {ProgramFolder(path), {}, !existed && noDesktops};
 }
 

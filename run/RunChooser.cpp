@@ -1,5 +1,6 @@
 #include "run/RunChooser.h"
 
+#include "document/DesktopFileFormat.h"
 #include "host/Twips.h"
 
 #include <QDir>
@@ -63,9 +64,7 @@ bool RunChooser::eventFilter(QObject* watched, QEvent* event)
 bool RunChooser::fill(const QString& folder)
 {
     m_list->clear();
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*.swd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    m_list->addItems(names);
+    m_list->addItems(DesktopFileFormat::desktopFilesIn(folder));
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     return m_list->count() > 0;
