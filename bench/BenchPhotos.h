@@ -1,7 +1,7 @@
 #pragma once
 
+#include "BenchDesktops.h"
 #include "HostilePictures.h"
-#include "document/DesktopFileFormat.h"
 #include "pictures/ThumbnailCache.h"
 
 #include <QDir>
@@ -83,18 +83,13 @@ inline void prepare(const QString& folder)
     DesktopFile file;
     file.settings.scanType = qint16(ScanType::StepScan);
     file.settings.speechMode = qint16(SpeechMode::NoSpeech);
-    const QString launcher = folder + QStringLiteral("/entry.desktop");
-    QFile f(launcher);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("[Desktop Entry]\nType=Application\nName=x\nExec=true\n");
+    const QString launcher = writeTrueLauncher(folder);
     for (int i = 0; i < Entries; ++i) {
         const QString picture = folder + QStringLiteral("/photo%1.jpg").arg(i);
         photograph(i).save(picture, "JPG", 90);
         file.entries << DesktopEntry{QStringLiteral("Photo %1").arg(i), {}, launcher, picture, {}};
     }
-    QFile swd(folder + QStringLiteral("/photos.swd"));
-    if (swd.open(QIODevice::WriteOnly))
-        swd.write(DesktopFileFormat::write(file));
+    writeDesktopFile(folder, QStringLiteral("photos.swd"), file);
 }
 
 // 20 progressive JPEGs of about 1 KB, each claiming 30000 x 30000.
@@ -112,9 +107,7 @@ inline void prepareJpegBombs(const QString& folder)
         file.entries << DesktopEntry{QStringLiteral("Bomb %1").arg(i), {}, folder + QStringLiteral("/entry.desktop"),
                                      picture, {}};
     }
-    QFile swd(folder + QStringLiteral("/bombs.swd"));
-    if (swd.open(QIODevice::WriteOnly))
-        swd.write(DesktopFileFormat::write(file));
+    writeDesktopFile(folder, QStringLiteral("bombs.swd"), file);
 }
 
 // Under each photograph's name in the thumbnail cache at `cacheHome`, the 11000 x 11000 PNG with tags that

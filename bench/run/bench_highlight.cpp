@@ -4,10 +4,10 @@
 // settings (a 12-pixel border, the other tiles darkened, pictures filling their tiles); "rows" scans rows,
 // each press repainting a whole row; "bar" shows the timing bar (one-switch scanning with a 10 s delay, so
 // each press also moves the bar) and then times the bar's own frames.
+#include "BenchDesktops.h"
 #include "BenchServices.h"
 #include "app/Form1.h"
 #include "document/AppState.h"
-#include "document/DesktopFileFormat.h"
 #include "document/UserSettings.h"
 #include "run/RunChooser.h"
 #include "run/RunMode.h"
@@ -53,10 +53,7 @@ QString writeDesktop(const QString& folder, ScanType scanType)
     file.settings.scanKeyIndex = 36; // Space
     file.settings.captionTextSize = 14;
     file.settings.speechMode = qint16(SpeechMode::SynthesizeWhenNoWave);
-    const QString launcher = folder + QStringLiteral("/entry.desktop");
-    QFile f(launcher);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("[Desktop Entry]\nType=Application\nName=x\nExec=true\n");
+    const QString launcher = writeTrueLauncher(folder);
     for (int i = 0; i < 20; ++i) {
         QImage img(1600, 1200, QImage::Format_RGB32);
         QPainter p(&img);
@@ -68,10 +65,7 @@ QString writeDesktop(const QString& folder, ScanType scanType)
         img.save(picture, "JPG", 90);
         file.entries << DesktopEntry{QStringLiteral("Entry %1").arg(i), {}, launcher, picture, {}};
     }
-    QFile swd(folder + QStringLiteral("/bench.swd"));
-    if (swd.open(QIODevice::WriteOnly))
-        swd.write(DesktopFileFormat::write(file));
-    return swd.fileName();
+    return writeDesktopFile(folder, QStringLiteral("bench.swd"), file);
 }
 } // namespace
 

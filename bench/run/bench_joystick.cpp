@@ -3,10 +3,10 @@
 // until the tile that should now be highlighted has been painted. The event loop waits as the program's does,
 // so the figure includes the wait for the next poll. Runs offscreen unless a display is given.
 // Usage: bench-run-joystick [presses]
+#include "BenchDesktops.h"
 #include "BenchServices.h"
 #include "app/Form1.h"
 #include "document/AppState.h"
-#include "document/DesktopFileFormat.h"
 #include "platform/SdlJoystickInput.h"
 #include "run/RunMode.h"
 #include "run/RunTile.h"
@@ -47,20 +47,8 @@ void writeDesktop(const QString& folder)
     file.settings.scanKeyIndex = 36; // Space
     file.settings.captionTextSize = 14;
     file.settings.speechMode = qint16(SpeechMode::NoSpeech);
-    QFile launcher(folder + QStringLiteral("/x.desktop"));
-    if (launcher.open(QIODevice::WriteOnly))
-        launcher.write("[Desktop Entry]\nType=Application\nName=x\nExec=true\n");
-    for (int i = 0; i < 20; ++i)
-        file.entries << DesktopEntry{QStringLiteral("Entry %1").arg(i), {}, folder + QStringLiteral("/x.desktop"), {}, {}};
-    QFile swd(folder + QStringLiteral("/bench.swd"));
-    if (swd.open(QIODevice::WriteOnly))
-        swd.write(DesktopFileFormat::write(file));
-}
-
-double percentile(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+    file.entries = namedEntries(20, writeTrueLauncher(folder, QStringLiteral("x")));
+    writeDesktopFile(folder, QStringLiteral("bench.swd"), file);
 }
 } // namespace
 

@@ -4,9 +4,9 @@
 // The figure less the hold length is how late the way back is. Then the processor time of the process while
 // idle, with the raw-event watch on and off. Needs an X display with a window manager (run-bench-return.sh).
 // Usage: bench-run-return [presses]
+#include "BenchDesktops.h"
 #include "BenchServices.h"
 #include "app/Form1.h"
-#include "document/DesktopFileFormat.h"
 #include "platform/XcbSwitchWatch.h"
 #include "platform/XcbWindowControl.h"
 #include "run/RunMode.h"
@@ -37,20 +37,8 @@ void writeDesktop(const QString& folder)
     file.settings.scanType = qint16(ScanType::StepScan);
     file.settings.scanKeyIndex = 36; // Space
     file.settings.speechMode = qint16(SpeechMode::NoSpeech);
-    QFile launcher(folder + QStringLiteral("/x.desktop"));
-    if (launcher.open(QIODevice::WriteOnly))
-        launcher.write("[Desktop Entry]\nType=Application\nName=x\nExec=true\n");
-    for (int i = 0; i < 4; ++i)
-        file.entries << DesktopEntry{QStringLiteral("Entry %1").arg(i), {}, folder + QStringLiteral("/x.desktop"), {}, {}};
-    QFile swd(folder + QStringLiteral("/bench.swd"));
-    if (swd.open(QIODevice::WriteOnly))
-        swd.write(DesktopFileFormat::write(file));
-}
-
-double percentile(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+    file.entries = namedEntries(4, writeTrueLauncher(folder, QStringLiteral("x")));
+    writeDesktopFile(folder, QStringLiteral("bench.swd"), file);
 }
 
 // Another program: a window of a connection of its own, brought in front as a pager would, and the switch

@@ -9,8 +9,8 @@
 // time while each program sits idle.
 // Run it through run-bench-seen-heard.sh, which starts the X server, the window manager and the sound server.
 // Usage: bench-seen-heard TILEMATE FLOOR SOUND_SERVER_PID [presses]
+#include "BenchDesktops.h"
 #include "QuietSpawn.h"
-#include "document/DesktopFileFormat.h"
 
 #include <QFile>
 #include <QString>
@@ -371,17 +371,9 @@ std::string writeDesktop(const std::string& folder, int entries)
     DesktopFile file;
     // Step scanning with two switches, Space scanning, names spoken.
     file.settings = {1, 36, 2, 2, 14, 0, qint16(SpeechMode::SynthesizeWhenNoWave)};
-    const QString launcher = QString::fromStdString(folder + "/entry.desktop");
-    QFile l(launcher);
-    if (l.open(QIODevice::WriteOnly))
-        l.write("[Desktop Entry]\nType=Application\nName=x\nExec=true\n");
-    for (int i = 0; i < entries; ++i)
-        file.entries << DesktopEntry{QStringLiteral("Entry %1").arg(i + 1), {}, launcher, {}, {}};
-    const std::string path = folder + "/bench.swd";
-    QFile swd(QString::fromStdString(path));
-    if (swd.open(QIODevice::WriteOnly))
-        swd.write(DesktopFileFormat::write(file));
-    return path;
+    const QString where = QString::fromStdString(folder);
+    file.entries = namedEntries(entries, writeTrueLauncher(where), QStringLiteral("Entry"), 1);
+    return writeDesktopFile(where, QStringLiteral("bench.swd"), file).toStdString();
 }
 
 struct Press {
